@@ -1,6 +1,7 @@
 #include "shell/FrmMain.h"
 
 #include "engine/LoadDict.h"
+#include "shell/AppSettings.h"
 #include "shell/BarProgress.h"
 #include "shell/FormLayout.h"
 #include "shell/TextBox.h"
@@ -23,9 +24,12 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QIcon>
+#include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 
 #include <algorithm>
 #include <filesystem>
@@ -69,7 +73,8 @@ template <typename Step> void Try(Step&& step) {
 FrmMain::FrmMain(FrmMainSettings settings)
     : settings_(std::move(settings)),
       programDir_(settings_.programDir.isEmpty() ? QCoreApplication::applicationDirPath()
-                                                 : settings_.programDir) {
+                                                 : settings_.programDir),
+      appSettings_(std::make_unique<AppSettings>(settings_.settingsFile)) {
     InitShellResources();
     InstallFontSubstitutes();
     setObjectName(QStringLiteral("FrmMain"));
@@ -80,13 +85,24 @@ FrmMain::FrmMain(FrmMainSettings settings)
     setWindowIcon(icon);
 
     const LayoutControl layout = StoredLayout();
-    // The layout gives the client area; nothing in the window follows a change of size.
-    setFixedSize(TwipsToPixels(layout.number(QStringLiteral("Width"), 10800)),
-                 TwipsToPixels(layout.number(QStringLiteral("Height"), 8055)));
+    // The layout gives the client block; nothing in it follows a change of size.
+    block_ = new QWidget(this);
+    block_->setObjectName(QStringLiteral("ClientBlock"));
+    block_->setFixedSize(TwipsToPixels(layout.number(QStringLiteral("Width"), 10800)),
+                         TwipsToPixels(layout.number(QStringLiteral("Height"), 8055)));
+    setCentralWidget(block_);
     for (const LayoutControl& child : layout.children)
-        Build(child, this);
+        Build(child, block_);
     BindControls();
     SetTabOrder();
+
+    BuildMenus();
+    statusLine_ = new QLabel(this);
+    statusLine_->setObjectName(QStringLiteral("StatusLine"));
+    statusBar()->addWidget(statusLine_, 1);
+    statusBar()->setSizeGripEnabled(false);
+    // The window is as large as the menu bar, the block and the status bar together.
+    QMainWindow::layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 FrmMain::~FrmMain() {
@@ -251,8 +267,36 @@ void FrmMain::SetTabOrder() {
 bool FrmMain::TakesTabFocus(QWidget* stop) const {
     if (!stop->isVisibleTo(this) || !stop->isEnabled())
         return false;
+    // The toolkit takes the Tab stop from every option of a group but the one
+    // focused last; the group is one stop of ours whatever it does.
+    if (qobject_cast<QRadioButton*>(stop))
+        return true;
     const QWidget* target = stop->focusProxy() ? stop->focusProxy() : stop;
     return (target->focusPolicy() & Qt::TabFocus) != 0;
+}
+
+QRadioButton* FrmMain::GroupStop(QWidget* stop) const {
+    // The options of one container form a group; it is reached at the place of
+    // its first option in the tab order, where Tab gives the focus to the option
+    // that is selected, or to the first one when none is.
+    auto* option = qobject_cast<QRadioButton*>(stop);
+    if (option == nullptr)
+        return nullptr;
+    QRadioButton* first = nullptr;
+    QRadioButton* checked = nullptr;
+    for (const auto& [index, other] : tabStops_) {
+        auto* member = qobject_cast<QRadioButton*>(other);
+        if (member == nullptr || member->parentWidget() != option->parentWidget() ||
+            !member->isVisibleTo(this) || !member->isEnabled())
+            continue;
+        if (first == nullptr)
+            first = member;
+        if (checked == nullptr && member->isChecked())
+            checked = member;
+    }
+    if (first != stop)
+        return nullptr;
+    return checked != nullptr ? checked : first;
 }
 
 bool FrmMain::focusNextPrevChild(bool next) {
@@ -270,15 +314,32 @@ bool FrmMain::focusNextPrevChild(bool next) {
             }
         }
     }
+    // Any option of a group counts as the group's stop.
+    if (current >= 0) {
+        if (auto* option = qobject_cast<QRadioButton*>(tabStops_[current].second)) {
+            for (std::size_t i = 0; i < tabStops_.size(); ++i) {
+                auto* member = qobject_cast<QRadioButton*>(tabStops_[i].second);
+                if (member != nullptr && member->parentWidget() == option->parentWidget()) {
+                    current = static_cast<int>(i);
+                    break;
+                }
+            }
+        }
+    }
     const int count = static_cast<int>(tabStops_.size());
     for (int step = 1; step <= count; ++step) {
         const int at = current < 0 ? (next ? step - 1 : count - step)
                                    : ((current + (next ? step : -step)) % count + count) % count;
         QWidget* stop = tabStops_[at].second;
-        if (TakesTabFocus(stop)) {
-            stop->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
+        if (!TakesTabFocus(stop))
+            continue;
+        if (qobject_cast<QRadioButton*>(stop)) {
+            stop = GroupStop(stop);
+            if (stop == nullptr)
+                continue;
         }
+        stop->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
     }
     return false;
 }
@@ -322,6 +383,9 @@ bool FrmMain::Form_Load() {
         dictTable_ =
             engine::LoadDict(std::filesystem::path(QFile::encodeName(dictPath).toStdString()));
     });
+    ShowStatus(QStringLiteral("词典：%1，%2 个词条")
+                   .arg(QFileInfo(dictPath).fileName())
+                   .arg(dictTable_.Count()));
 
     Try([this] {
         QWidget* strip = controlWindow(QStringLiteral("UserControl11"));

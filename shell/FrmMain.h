@@ -7,15 +7,21 @@
 #include "shell/SiteAddress.h"
 
 #include <QHash>
+#include <QKeySequence>
+#include <QMainWindow>
 #include <QString>
 #include <QUrl>
+#include <QVariant>
 #include <QWidget>
 
 #include <chrono>
 #include <memory>
 #include <vector>
 
+class QAction;
+class QActionGroup;
 class QCheckBox;
+class QLabel;
 class QGroupBox;
 class QMenu;
 class QPushButton;
@@ -23,6 +29,7 @@ class QRadioButton;
 
 namespace rewrix {
 
+class AppSettings;
 class BarProgress;
 class BrowserPane;
 class ControlHost;
@@ -44,14 +51,38 @@ struct FrmMainSettings {
     // What the commands call at the engine's yield points; empty means the
     // window handles its pending events once. Tests put their own here.
     engine::YieldHook yield;
+    // The file of the remembered options; empty means the user's standard
+    // settings file (AppSettings::StandardFileName).
+    QString settingsFile;
 };
 
 // The program's only window: two pages in the same place, of which one is
 // shown at a time (the plain page Frame2, the rich page Frame1), the
 // announcement ticker below them and a menu that is never shown. Its controls
 // are made from the stored layout compiled into the program and are reached
-// by their names.
-class FrmMain : public QWidget {
+// by their names. They sit in the client block (ClientBlock), fixed at the
+// layout's 720 × 537 pixels; the menu bar lies above the block and the status
+// bar below it, so nothing inside the block moves.
+//
+// Adding commands (for every part of the program):
+//   - A remembered on/off option in 选项:
+//       QAction* a = window.AddOption("rewrite/wholeWords", "整词替换(&W)", false);
+//     a->isChecked() (or OptionChecked(key)) is its state; it starts as the
+//     settings file says (else as `byDefault`) and every change is written
+//     back. Connect to a->toggled for an immediate effect.
+//   - A remembered choice among several values, as a submenu of 选项:
+//       AddChoiceOption("convert/variant", "繁体用字(&T)",
+//                       {{"tw", "台湾"}, {"hk", "香港"}}, "tw");
+//     OptionChoice(key) is the value chosen.
+//   - A command in 词典: QAction* a = window.AddDictionaryAction("检查词典(&C)…");
+//     then connect a->triggered. menuFile, menuEdit, menuOptions,
+//     menuDictionary and menuHelp are there for anything else.
+//   - The outcome of a command, one line in the status bar: ShowStatus(line).
+// The placeholder line of an empty menu goes when its first item comes. Make
+// these calls from a function in a file of your own, called at the end of
+// BuildMenus (FrmMainMenus.cpp), so that the window has its items before it
+// is shown and the calls of different features do not meet in one place.
+class FrmMain : public QMainWindow {
     Q_OBJECT
 public:
     explicit FrmMain(FrmMainSettings settings = {});
@@ -64,6 +95,27 @@ public:
 
     // The window's caption, with our site's address.
     static QString CaptionText();
+
+    // The 720 × 537 block that holds the stored layout.
+    QWidget* ClientBlock() const { return block_; }
+
+    // Menus, status bar and remembered options (see the class comment).
+    QAction* AddOption(const QString& key, const QString& caption, bool byDefault);
+    bool OptionChecked(const QString& key) const;
+    QActionGroup* AddChoiceOption(const QString& key, const QString& caption,
+                                  const QList<std::pair<QString, QString>>& choices,
+                                  const QString& byDefault);
+    QString OptionChoice(const QString& key) const;
+    QAction* AddDictionaryAction(const QString& caption, const QKeySequence& shortcut = {});
+    void ShowStatus(const QString& line);
+    QString StatusLine() const;
+    AppSettings& Settings() { return *appSettings_; }
+
+    QMenu* menuFile = nullptr;
+    QMenu* menuEdit = nullptr;
+    QMenu* menuOptions = nullptr;
+    QMenu* menuDictionary = nullptr;
+    QMenu* menuHelp = nullptr;
 
     const QString& programDir() const { return programDir_; }
     const engine::DictTable& DictTable() const { return dictTable_; }
@@ -87,6 +139,14 @@ public:
     void lumobutton1_Click();
     void lumobutton2_Click();
     void UserControl11_Click();
+
+    // The commands of the menus; each acts on the page that is shown.
+    void EditUndo();
+    void EditRedo();
+    void EditSelectAll();
+    void EditPaste();
+    void EditClearArticle();
+    bool RichPageShown() const;
 
     // The controls, named as in the layout.
     UserControl1* UserControl11 = nullptr;
@@ -117,16 +177,35 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    void BuildMenus();
+    void BuildFileMenu();
+    void BuildEditMenu();
+    void UpdateEditMenu();
+    void TakePlaceholder(QMenu* menu);
+    // Calls the editor page's command interface; a failure is told to the user.
+    bool RunOnEditor(const QString& function, const QVariantList& arguments = {},
+                     QVariant* answer = nullptr);
     void Build(const LayoutControl& control, QWidget* container);
     ControlHost* AddCustomControl(const LayoutControl& control, QWidget* container);
     void BindControls();
     void SetTabOrder();
     bool TakesTabFocus(QWidget* stop) const;
+    QRadioButton* GroupStop(QWidget* stop) const;
     void ShowPage(QWidget* shown, QWidget* hidden);
     template <typename T> T* Find(const QString& name) const;
 
     FrmMainSettings settings_;
     QString programDir_;
+    std::unique_ptr<AppSettings> appSettings_;
+    QWidget* block_ = nullptr;
+    QLabel* statusLine_ = nullptr;
+    QAction* actionUndo_ = nullptr;
+    QAction* actionRedo_ = nullptr;
+    QAction* actionSelectAll_ = nullptr;
+    QAction* actionPaste_ = nullptr;
+    QAction* actionClear_ = nullptr;
+    QHash<QString, QAction*> options_;
+    QHash<QString, QActionGroup*> choices_;
     engine::DictTable dictTable_;
     QHash<QString, QWidget*> windows_;
     QStringList names_;

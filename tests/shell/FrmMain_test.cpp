@@ -143,8 +143,9 @@ TEST_F(FreshWindow, OpensOnThePlainPageWithItsInitialValues) {
 
     EXPECT_EQ(w.windowTitle(), "Rewrix  V1.0   Trelune系列营销软件成员   " + kSiteAddress +
                                    "     一款永久免费的站长软件！");
-    EXPECT_EQ(w.size(), QSize(720, 537));
-    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    // The stored layout's client area is the block between the menu bar and the status bar.
+    EXPECT_EQ(w.ClientBlock()->size(), QSize(720, 537));
+    EXPECT_EQ(w.ClientBlock()->minimumSize(), w.ClientBlock()->maximumSize());
     const QList<QSize> iconSizes = w.windowIcon().availableSizes();
     EXPECT_EQ(iconSizes, (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
 
@@ -161,8 +162,8 @@ TEST_F(FreshWindow, EveryControlSitsAtItsPlace) {
         const char* container;
         QRect place;
     } cases[] = {
-        {"UserControl11", "FrmMain", {8, 523, 705, 17}},
-        {"Frame2", "FrmMain", {0, -5, 720, 521}},
+        {"UserControl11", "ClientBlock", {8, 523, 705, 17}},
+        {"Frame2", "ClientBlock", {0, -5, 720, 521}},
         {"lumobutton1", "Frame2", {584, 472, 121, 33}},
         {"CmdDo", "Frame2", {272, 464, 121, 33}},
         {"Frame", "Frame2", {16, 352, 697, 57}},
@@ -172,7 +173,7 @@ TEST_F(FreshWindow, EveryControlSitsAtItsPlace) {
         {"TxtContent", "Frame2", {1, 96, 713, 249}},
         {"WebBrowser1", "Frame2", {0, 5, 719, 97}},
         {"ProgressBar1", "Frame2", {8, 416, 705, 25}},
-        {"Frame1", "FrmMain", {472, 0, 721, 513}},
+        {"Frame1", "ClientBlock", {472, 0, 721, 513}},
         {"Option4", "Frame1", {288, 448, 105, 12}},
         {"Option3", "Frame1", {164, 448, 97, 12}},
         {"Check3", "Frame1", {48, 448, 89, 12}},
@@ -227,7 +228,7 @@ TEST(TabOrder, TabFollowsTheLayoutsOrderAndPassesOverWhatCannotTakeTheFocus) {
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     // The frames, the bars, the hidden ticker and the hidden rich page are passed over; an
-    // option group is one stop, the option that last had the focus. The walks end at a pane:
+    // option group is one stop, at the place of its first option. The walks end at a pane:
     // the page inside it takes the keys from there.
     EXPECT_EQ(
         TabWalk(w, w.TxtContent, Qt::NoModifier, 5),
@@ -235,16 +236,55 @@ TEST(TabOrder, TabFollowsTheLayoutsOrderAndPassesOverWhatCannotTakeTheFocus) {
     EXPECT_EQ(
         TabWalk(w, w.controlWindow("lumobutton1"), Qt::ShiftModifier, 5),
         (QStringList{"lumobutton1", "CmdDo", "Check1", "Option1", "TxtContent", "WebBrowser1"}));
-    w.Option2->setFocus(Qt::OtherFocusReason);
-    EXPECT_EQ(TabWalk(w, w.CmdDo, Qt::NoModifier, 2),
-              (QStringList{"CmdDo", "lumobutton1", "Option2"}));
 
     // On the rich page the rest of the order shows.
     w.lumobutton1_Click();
     EXPECT_EQ(TabWalk(w, w.controlWindow("lumobutton2"), Qt::NoModifier, 6),
               (QStringList{"lumobutton2", "CmdSave", "CmdWyc", "CmdFt", "Check3", "Option3",
                            "WebBrowser2"}));
+}
+
+TEST(TabOrder, AnOptionGroupIsOneStopThatLeadsToItsSelectedOption) {
+    StartedWindow started;
+    FrmMain& w = *started.window;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    // Once the second option has had the focus, the toolkit takes the Tab stop from the
+    // first; the group must still be reached, both ways, and lead to its first option
+    // while none is selected.
+    w.Option2->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(TabWalk(w, w.TxtContent, Qt::NoModifier, 2),
+              (QStringList{"TxtContent", "Option1", "Check1"}));
+    w.Option2->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(TabWalk(w, w.Check1, Qt::ShiftModifier, 2),
+              (QStringList{"Check1", "Option1", "TxtContent"}));
+    EXPECT_EQ(TabWalk(w, w.CmdDo, Qt::NoModifier, 2),
+              (QStringList{"CmdDo", "lumobutton1", "WebBrowser1"}));
+
+    // With an option selected, Tab leads to it; from inside the group Tab leaves it.
+    w.Option2->setChecked(true);
+    EXPECT_EQ(TabWalk(w, w.TxtContent, Qt::NoModifier, 2),
+              (QStringList{"TxtContent", "Option2", "Check1"}));
+    EXPECT_EQ(TabWalk(w, w.Check1, Qt::ShiftModifier, 2),
+              (QStringList{"Check1", "Option2", "TxtContent"}));
+
+    // Arrow keys move within the group, and move the selection along with the focus.
+    w.Option1->setFocus(Qt::OtherFocusReason);
+    w.Option1->setChecked(true);
+    QTest::keyClick(w.Option1, Qt::Key_Right);
+    EXPECT_EQ(FocusedControl(w), "Option2");
+    EXPECT_TRUE(w.Option2->isChecked());
+    QTest::keyClick(w.Option2, Qt::Key_Left);
+    EXPECT_EQ(FocusedControl(w), "Option1");
+    EXPECT_TRUE(w.Option1->isChecked());
+
+    // The same on the rich page.
+    w.lumobutton1_Click();
     w.Option4->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(TabWalk(w, w.Check3, Qt::NoModifier, 2),
+              (QStringList{"Check3", "Option3", "WebBrowser2"}));
+    w.Option4->setChecked(true);
     EXPECT_EQ(TabWalk(w, w.Check3, Qt::NoModifier, 2),
               (QStringList{"Check3", "Option4", "WebBrowser2"}));
 }

@@ -53,6 +53,7 @@ public:
         s.productPage = ClosedAddress(QStringLiteral("/software/wyc/wyc.html"));
         s.announcement = ClosedAddress(QStringLiteral("/software/wyc/info.txt"));
         s.announcementGiveUp = giveUp;
+        s.settingsFile = path() + QStringLiteral("/settings.ini");
         return s;
     }
 
