@@ -1,6 +1,7 @@
 #include "cli/CliRun.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -10,8 +11,10 @@
 #include "cli/CommandLine.h"
 #include "cli/LineEndings.h"
 #include "cli/ProgressLine.h"
+#include "cli/ReportLine.h"
 #include "engine/LoadDict.h"
 #include "engine/RewriteChain.h"
+#include "engine/RewriteFigures.h"
 #include "engine/ToTraditional.h"
 #include "platform/AtomicFile.h"
 #include "platform/Charset.h"
@@ -177,16 +180,36 @@ int RunCli(const std::vector<std::string>& args) {
         std::u16string original = charset.Decode(bytes);
         const bool crlf = HasCrLf(original);
         std::u16string text = ToEngineLineBreaks(original);
+        // The figures compare the article as the shuffle starts from it with
+        // the result before any Traditional conversion, which search engines
+        // undo anyway.
+        const std::u16string article = o.report ? engine::CleanedArticle(text) : std::u16string();
+        const auto started = std::chrono::steady_clock::now();
+        std::optional<engine::RewriteFigures> figures;
         if (std::optional<std::u16string> rewritten =
                 engine::RewriteChain(text, o.shuffle, o.synonyms, table, progress)) {
             text = std::move(*rewritten);
             if (o.progress) {
                 line.Finish(kFinalText);
             }
+            if (o.report) {
+                figures = engine::MeasureRewrite(article, text, 0, 0);
+            }
         }
         if (o.traditional) {
             text = engine::ToTraditional(std::move(text));
         }
+        const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                      std::chrono::steady_clock::now() - started)
+                                      .count();
+        // Only an input whose result was written gets its line of figures.
+        auto reportFigures = [&] {
+            if (figures) {
+                line.EndLine();
+                std::fputs(ReportLine(input, *figures, milliseconds).c_str(), stderr);
+                std::fflush(stderr);
+            }
+        };
         if (!crlf) {
             text = ToLfLineBreaks(text);
         }
@@ -195,6 +218,8 @@ int RunCli(const std::vector<std::string>& args) {
             if (!WriteStdout(out, why)) {
                 Report("standard output: " + why);
                 status = kExitFailed;
+            } else {
+                reportFigures();
             }
             continue;
         }
@@ -202,6 +227,8 @@ int RunCli(const std::vector<std::string>& args) {
         if (!failure.empty()) {
             Report(targets[i]->string() + ": " + failure);
             status = kExitFailed;
+        } else {
+            reportFigures();
         }
     }
     return status;

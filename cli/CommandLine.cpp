@@ -9,7 +9,7 @@ namespace rewrix::cli {
 const char* const kUsage =
     "Usage: rewrix-cli [--dict FILE] [--shuffle none|paragraph|sentence] [--no-synonyms]\n"
     "                  [--traditional] [--seed N] [--encoding NAME] [--progress] [-o DIR]\n"
-    "                  [FILE...]\n"
+    "                  [--report] [FILE...]\n"
     "\n"
     "Rewrites each FILE (or standard input) and writes the result in UTF-8: to\n"
     "standard output for standard input or a single FILE, else into DIR under the\n"
@@ -25,6 +25,10 @@ const char* const kUsage =
     "                     gb18030 or big5\n"
     "  --progress         show the progress reports on standard error\n"
     "  -o, --output DIR   write the results into DIR\n"
+    "  --report           after each rewritten input, one line of JSON on standard\n"
+    "                     error: {\"input\", \"replacements\", \"changed\",\n"
+    "                     \"similarity\", \"originality\", \"simhash_distance\",\n"
+    "                     \"milliseconds\"}\n"
     "  -h, --help         show this help\n";
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -74,6 +78,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             flag(o.traditional);
         } else if (arg == "--progress") {
             flag(o.progress);
+        } else if (arg == "--report") {
+            flag(o.report);
         } else if (arg == "--dict") {
             if (auto v = value()) {
                 o.dict = *v;

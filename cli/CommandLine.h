@@ -18,6 +18,7 @@ struct CliOptions {
     std::optional<std::uint64_t> seed;
     std::string encoding = "utf-8";
     bool progress = false;
+    bool report = false; // the figures of each rewritten input, as JSON on standard error
     std::optional<std::string> outputDir;
     std::vector<std::string> inputs; // "-" or none: standard input
 };

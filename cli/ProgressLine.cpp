@@ -33,8 +33,13 @@ void ProgressLine::Text(const std::u16string& text) {
 void ProgressLine::Finish(const std::u16string& text) {
     text_ = Utf8(text);
     Draw();
-    if (tty_) {
+    EndLine();
+}
+
+void ProgressLine::EndLine() {
+    if (open_) {
         std::fputc('\n', out_);
+        open_ = false;
     }
     std::fflush(out_);
 }
@@ -44,6 +49,7 @@ void ProgressLine::Draw() {
     // report gets its own line, so that nothing is lost to carriage returns.
     if (tty_) {
         std::fprintf(out_, "\r\x1b[K%s %d/%d", text_.c_str(), value_, max_);
+        open_ = true;
     } else {
         std::fprintf(out_, "%s %d/%d\n", text_.c_str(), value_, max_);
     }

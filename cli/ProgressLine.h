@@ -17,6 +17,9 @@ public:
     void Value(int32_t value) override;
     void Text(const std::u16string& text) override;
     void Finish(const std::u16string& text);
+    // Ends a line left open on a terminal, so that what is written next
+    // starts a line of its own.
+    void EndLine();
 
 private:
     void Draw();
@@ -25,6 +28,7 @@ private:
     int32_t value_ = 0;
     std::string text_ = "等待中...";
     bool tty_;
+    bool open_ = false; // a terminal line drawn and not yet ended
 };
 
 } // namespace rewrix::cli

@@ -18,6 +18,10 @@ std::u16string_view SeparatorText(Separator separator) {
     return {};
 }
 
+std::u16string CleanedArticle(const std::u16string& text) {
+    return ClearVBCRlF(CollapseCrLf(text), kCrLf);
+}
+
 std::optional<std::u16string> RewriteChain(const std::u16string& text, Separator separator,
                                            bool synonyms, const DictTable& table,
                                            Progress& progress, const YieldHook& yield,
@@ -25,7 +29,7 @@ std::optional<std::u16string> RewriteChain(const std::u16string& text, Separator
     if (text.size() < kMinimumRewriteLength) {
         return std::nullopt;
     }
-    std::u16string result = ClearVBCRlF(CollapseCrLf(text), kCrLf);
+    std::u16string result = CleanedArticle(text);
     result = ShufflePieces(result, SeparatorText(separator), progress, yield, random);
     if (synonyms) {
         result = ReplaceSynonyms(result, table, progress, yield);

@@ -17,6 +17,10 @@ enum class Separator { None, Paragraph, Sentence };
 // "", CR LF or "。".
 std::u16string_view SeparatorText(Separator separator);
 
+// The text the shuffle starts from: runs of CR LF collapsed, CR LF stripped
+// from both ends. The figures of a rewrite measure from here.
+std::u16string CleanedArticle(const std::u16string& text);
+
 // Texts shorter than this (in UTF-16 code units) are left alone.
 inline constexpr std::size_t kMinimumRewriteLength = 10;
 

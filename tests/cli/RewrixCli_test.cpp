@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <filesystem>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "cli/LineEndings.h"
+#include "cli/ReportLine.h"
+#include "engine/RewriteFigures.h"
 #include "platform/Charset.h"
 #include "platform/Cp936.h"
 #include "tests/support/TempDirTest.h"
@@ -215,4 +218,163 @@ TEST(LineEndings, ReachTheEngineAsCrLfAndComeBack) {
     EXPECT_EQ(ToLfLineBreaks(u"a\r\nb\rc\r\n"), u"a\nb\rc\n");
     EXPECT_TRUE(HasCrLf(u"a\r\n"));
     EXPECT_FALSE(HasCrLf(u"a\n\r"));
+}
+
+namespace {
+
+// The fields of a --report line, in their order, with the time left out (it
+// varies); empty when `line` is not such a line.
+std::string FiguresOf(std::string line) {
+    if (line.ends_with('\n')) {
+        line.pop_back();
+    }
+    static const std::regex shape(
+        R"(^(\{"input":"(?:[^"\\]|\\.)*","replacements":\d+,"changed":\d\.\d{4},)"
+        R"("similarity":\d\.\d{4},"originality":\d+,"simhash_distance":\d+),"milliseconds":\d+\}$)");
+    std::smatch match;
+    return std::regex_match(line, match, shape) ? match[1].str() : std::string();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::stringstream s(text);
+    for (std::string line; std::getline(s, line);) {
+        if (line.ends_with('\r')) {
+            line.pop_back(); // a terminal ends its lines with CR LF
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+} // namespace
+
+TEST_F(RewrixCli, ReportsTheFiguresOfEachRewrittenInput) {
+    // Untouched text: everything the same.
+    Outcome same = Run(WithDict({"--report", "--no-synonyms"}), "一二三四五六七八九十");
+    EXPECT_EQ(same.status, 0);
+    EXPECT_EQ(same.out, "一二三四五六七八九十");
+    EXPECT_EQ(FiguresOf(same.err), R"({"input":"-","replacements":0,"changed":0.0000,)"
+                                    R"("similarity":1.0000,"originality":0,"simhash_distance":0)")
+        << same.err;
+
+    // Two paragraphs swapped: of the ten shingles of both texts only the two
+    // within a paragraph are shared (the line break is White_Space).
+    Write("two.txt", "甲乙丙丁戊\n己庚辛壬癸");
+    const int swapDistance =
+        rewrix::engine::CompareShingles(u"甲乙丙丁戊\r\n己庚辛壬癸", u"己庚辛壬癸\r\n甲乙丙丁戊")
+            .Distance();
+    bool sawSwap = false, sawKept = false;
+    for (const char* seed : {"1", "2", "3", "4", "5", "6"}) {
+        Outcome o = Run(WithDict(
+            {"--report", "--no-synonyms", "--shuffle", "paragraph", "--seed", seed, "two.txt"}));
+        ASSERT_EQ(o.status, 0) << o.err;
+        const bool swapped = o.out.starts_with("己");
+        (swapped ? sawSwap : sawKept) = true;
+        const std::string expected =
+            swapped ? R"({"input":"two.txt","replacements":0,"changed":0.0000,)"
+                      R"("similarity":0.2000,"originality":80,"simhash_distance":)" +
+                          std::to_string(swapDistance)
+                    : R"({"input":"two.txt","replacements":0,"changed":0.0000,)"
+                      R"("similarity":1.0000,"originality":0,"simhash_distance":0)";
+        EXPECT_EQ(FiguresOf(o.err), expected) << o.err;
+    }
+    EXPECT_TRUE(sawSwap && sawKept);
+
+    // Traditional characters are no part of the figures: B is the text before.
+    Outcome traditional =
+        Run(WithDict({"--report", "--no-synonyms", "--traditional"}), "这是一篇简体中文的文章内容");
+    EXPECT_EQ(traditional.out, "這是一篇簡體中文的文章內容");
+    EXPECT_EQ(FiguresOf(traditional.err),
+              R"({"input":"-","replacements":0,"changed":0.0000,)"
+              R"("similarity":1.0000,"originality":0,"simhash_distance":0)");
+}
+
+TEST_F(RewrixCli, OnlyRewrittenAndWrittenInputsGetAReportLine) {
+    Write("a.txt", "第一篇美丽的文章内容");
+    Write("short.txt", "九个字");
+    Write("we\"ird\\name.txt", "第三篇美丽的文章内容");
+    Write("empty.txt", "");
+    fs::create_directory(dir_ / "dir.txt");
+    Outcome o = Run(WithDict({"--report", "--no-synonyms", "-o", "out", "a.txt", "short.txt",
+                              "dir.txt", "we\"ird\\name.txt", "empty.txt"}));
+    EXPECT_EQ(o.status, 1);
+    const std::vector<std::string> lines = Lines(o.err);
+    ASSERT_EQ(lines.size(), 3u) << o.err;
+    EXPECT_TRUE(FiguresOf(lines[0]).starts_with(R"({"input":"a.txt",)")) << lines[0];
+    EXPECT_EQ(lines[1], "rewrix-cli: dir.txt: Is a directory");
+    EXPECT_TRUE(FiguresOf(lines[2]).starts_with(R"({"input":"we\"ird\\name.txt",)")) << lines[2];
+    EXPECT_EQ(Read(dir_ / "out/short.txt"), "九个字");
+
+    // A result that could not be written gets its message and no figures.
+    Outcome full = Run(WithDict({"--report"}), "一篇足够长的美丽文章", "/dev/full");
+    EXPECT_EQ(full.err, "rewrix-cli: standard output: No space left on device\n");
+}
+
+TEST(ReportLine, EscapesThePathIntoValidJson) {
+    using rewrix::cli::JsonString;
+    struct Case {
+        std::string path, json;
+    } cases[] = {
+        {"a.txt", R"("a.txt")"},
+        {"文章/一.txt", R"("文章/一.txt")"},
+        {"q\"b\\", R"("q\"b\\")"},
+        {std::string("t\tn\nz\0x\x7f", 8), R"("t\u0009n\u000az\u0000x\u007f")"},
+        {"\xff\xc3(\xe6\x96", R"("\ufffd\ufffd(\ufffd\ufffd")"}, // not UTF-8
+        {"\xed\xa0\x80", R"("\ufffd\ufffd\ufffd")"},          // an encoded surrogate
+        {"\xf0\x9f\x98\x80", "\"\xf0\x9f\x98\x80\""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(JsonString(c.path), c.json);
+    }
+}
+
+// With --progress on a terminal, the progress line is ended before a line of
+// figures, and no other line of standard error starts with "{".
+TEST_F(RewrixCli, ReportLinesStartTheirOwnLineAfterTheProgressLine) {
+    Write("a.txt", "第一篇美丽的文章内容。第二句。");
+    Write("b.txt", "{开头是括号的美丽文章内容");
+    int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(::grantpt(master), 0);
+    ASSERT_EQ(::unlockpt(master), 0);
+    const std::string terminal = ::ptsname(master);
+    pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(::open(terminal.c_str(), O_RDWR | O_NOCTTY), 2);
+        ::dup2(::open("/dev/null", O_RDONLY), 0);
+        ::close(master);
+        ::chdir(dir_.c_str());
+        std::string program = REWRIX_PROGRAM_DIR "/rewrix-cli";
+        std::vector<std::string> args = WithDict(
+            {"--progress", "--report", "--shuffle", "sentence", "-o", "out", "a.txt", "b.txt"});
+        std::vector<char*> argv{program.data()};
+        for (std::string& a : args) {
+            argv.push_back(a.data());
+        }
+        argv.push_back(nullptr);
+        ::execv(program.c_str(), argv.data());
+        ::_exit(127);
+    }
+    std::string err;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) > 0;) {
+        err.append(buffer, static_cast<std::size_t>(n)); // EIO once the program has gone
+    }
+    ::close(master);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << err;
+
+    std::vector<std::string> figures;
+    for (const std::string& line : Lines(err)) {
+        EXPECT_EQ(line.find('{'), line.starts_with('{') ? 0 : std::string::npos) << line;
+        if (line.starts_with('{')) {
+            EXPECT_FALSE(FiguresOf(line).empty()) << line;
+            figures.push_back(line);
+        }
+    }
+    ASSERT_EQ(figures.size(), 2u) << err;
+    EXPECT_TRUE(figures[0].starts_with(R"({"input":"a.txt",)"));
+    EXPECT_TRUE(figures[1].starts_with(R"({"input":"b.txt",)"));
 }
