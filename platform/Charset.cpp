@@ -82,6 +82,63 @@ std::size_t EncodeRun(IconvHandle& cd, std::u16string_view text, std::string& ou
     return (inTotal - inLeft) / sizeof(char16_t);
 }
 
+// Code page 936's user-defined areas, which iconv's table leaves out: the
+// platform maps them, two bytes each, onto the private-use characters from
+// U+E000 on, in this order.
+struct UserDefinedArea {
+    unsigned char firstLead, lastLead, firstTrail, lastTrail;
+    char16_t first;
+};
+constexpr UserDefinedArea kUserDefinedAreas[] = {
+    {0xAA, 0xAF, 0xA1, 0xFE, 0xE000}, // 6 rows of 94
+    {0xF8, 0xFE, 0xA1, 0xFE, 0xE234}, // 7 rows of 94
+    {0xA1, 0xA7, 0x40, 0xA0, 0xE4C6}, // 7 rows of 96: trail 0x7F is no trail byte
+};
+
+int TrailIndex(const UserDefinedArea& area, unsigned char trail) {
+    if (trail < area.firstTrail || trail > area.lastTrail || trail == 0x7F) {
+        return -1;
+    }
+    return trail - area.firstTrail - (area.firstTrail < 0x7F && trail > 0x7F ? 1 : 0);
+}
+
+int RowLength(const UserDefinedArea& area) {
+    int length = area.lastTrail - area.firstTrail + 1;
+    return area.firstTrail < 0x7F && area.lastTrail > 0x7F ? length - 1 : length;
+}
+
+// The private-use character of the two bytes, or 0 when they are outside the areas.
+char16_t DecodeUserDefined(unsigned char lead, unsigned char trail) {
+    for (const UserDefinedArea& area : kUserDefinedAreas) {
+        int column = TrailIndex(area, trail);
+        if (lead >= area.firstLead && lead <= area.lastLead && column >= 0) {
+            return static_cast<char16_t>(area.first + (lead - area.firstLead) * RowLength(area) +
+                                         column);
+        }
+    }
+    return 0;
+}
+
+// The two bytes of a private-use character of the areas; false for any other.
+bool EncodeUserDefined(char16_t c, std::string& out) {
+    for (const UserDefinedArea& area : kUserDefinedAreas) {
+        int rows = area.lastLead - area.firstLead + 1;
+        if (c < area.first || c >= area.first + rows * RowLength(area)) {
+            continue;
+        }
+        int offset = c - area.first;
+        int column = offset % RowLength(area);
+        int trail = area.firstTrail + column;
+        if (area.firstTrail < 0x7F && trail >= 0x7F) {
+            ++trail;
+        }
+        out.push_back(static_cast<char>(area.firstLead + offset / RowLength(area)));
+        out.push_back(static_cast<char>(trail));
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 std::optional<Charset> Charset::FromName(std::string_view name) {
@@ -105,7 +162,9 @@ std::optional<Charset> Charset::FromName(std::string_view name) {
 }
 
 Charset Charset::Cp936() {
-    return Charset("CP936");
+    Charset cp936("CP936");
+    cp936.userDefinedAreas_ = true;
+    return cp936;
 }
 Charset Charset::Gb18030() {
     return Charset("GB18030");
@@ -132,10 +191,19 @@ std::u16string Charset::Decode(std::string_view bytes) const {
         // EILSEQ (a byte that starts no character here) or EINVAL (a character
         // cut off by the end): one replacement character per bad byte, then go on
         // with the next byte, so that an ASCII byte after a bad lead byte survives.
+        cd.Reset();
+        if (char16_t own = inLeft >= 2 && userDefinedAreas_
+                               ? DecodeUserDefined(static_cast<unsigned char>(in[0]),
+                                                   static_cast<unsigned char>(in[1]))
+                               : 0) {
+            result.push_back(own);
+            in += 2;
+            inLeft -= 2;
+            continue;
+        }
         result.push_back(u'\uFFFD');
         ++in;
         --inLeft;
-        cd.Reset();
     }
     return result;
 }
@@ -145,6 +213,10 @@ std::optional<std::string> Charset::Encode(std::u16string_view text, Unencodable
     std::string out;
     out.reserve(text.size() * 2);
     std::size_t done = EncodeRun(cd, text, out);
+    while (done < text.size() && userDefinedAreas_ && EncodeUserDefined(text[done], out)) {
+        ++done;
+        done += EncodeRun(cd, text.substr(done), out);
+    }
     if (done == text.size()) {
         return out;
     }
@@ -184,7 +256,8 @@ std::string Charset::EncodeReplacing(std::u16string_view text, const Charset* fa
         while (pos < end) {
             std::size_t units = CharacterAt(text, pos).second;
             std::u16string_view one = text.substr(pos, units);
-            if (EncodeRun(cd, one, out) != units) {
+            if (EncodeRun(cd, one, out) != units &&
+                !(userDefinedAreas_ && EncodeUserDefined(one[0], out))) {
                 std::string piece;
                 if (fallbackCd && EncodeRun(*fallbackCd, one, piece) == units) {
                     out += piece;
@@ -212,6 +285,10 @@ std::vector<int> Charset::EncodedLengths(std::u16string_view units) const {
         lengths[i] =
             rc == static_cast<std::size_t>(-1) ? 0 : static_cast<int>(sizeof out - outLeft);
         cd.Reset();
+        std::string own;
+        if (lengths[i] == 0 && userDefinedAreas_ && EncodeUserDefined(unit, own)) {
+            lengths[i] = 2;
+        }
     }
     return lengths;
 }

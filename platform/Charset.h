@@ -20,8 +20,9 @@ struct Unencodable {
 class Charset {
 public:
     // The names a text stream accepts, in any letter case: "gb2312" and "gbk"
-    // (both Windows' code page 936, so every GBK character and the single
-    // byte 0x80 for the euro sign), "gb18030", "utf-8" and "big5" (code page 950).
+    // (both Windows' code page 936, so every GBK character, the single
+    // byte 0x80 for the euro sign and the user-defined areas), "gb18030", "utf-8" and "big5" (code
+    // page 950).
     static std::optional<Charset> FromName(std::string_view name);
     static Charset Cp936();
     static Charset Gb18030();
@@ -47,6 +48,9 @@ public:
 private:
     explicit Charset(std::string iconvName) : iconvName_(std::move(iconvName)) {}
     std::string iconvName_;
+    // Code page 936's user-defined areas, which iconv lacks, to and from
+    // the private-use characters U+E000 to U+E765.
+    bool userDefinedAreas_ = false;
 };
 
 // "U+1F600" and the character itself where it can be shown, for messages.

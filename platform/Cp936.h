@@ -8,8 +8,9 @@
 
 namespace rewrix::platform {
 
-// Code page 936 as Windows has it: GBK, plus the single byte 0x80 for "€".
-// Bytes that do not decode become U+FFFD.
+// Code page 936 as Windows has it: GBK, plus the single byte 0x80 for "€"
+// and the user-defined areas (AAA1–AFFE, F8A1–FEFE, A140–A7A0) as the
+// private-use characters U+E000–U+E765. Bytes that do not decode become U+FFFD.
 std::u16string DecodeCp936(std::string_view bytes);
 
 // nullopt when a character has no code page 936 form; *bad then tells which.

@@ -55,6 +55,37 @@ TEST(Cp936, EncodingRefusesWhatItCannotHoldAndSaysWhere) {
     EXPECT_EQ(bad.index, 1u);
 }
 
+TEST(Cp936, UserDefinedAreasAreTwoBytePrivateUseCharacters) {
+    // The first and last code of each area, and a trail byte each side of the
+    // gap at 0x7F in the third.
+    struct Case {
+        int lead, trail;
+        char16_t character;
+    } cases[] = {
+        {0xAA, 0xA1, u'\uE000'}, {0xAF, 0xFE, u'\uE233'}, {0xF8, 0xA1, u'\uE234'},
+        {0xFE, 0xFE, u'\uE4C5'}, {0xA1, 0x40, u'\uE4C6'}, {0xA1, 0x7E, u'\uE504'},
+        {0xA1, 0x80, u'\uE505'}, {0xA7, 0xA0, u'\uE765'},
+    };
+    for (const Case& c : cases) {
+        std::string bytes = Bytes({c.lead, c.trail});
+        std::u16string text(1, c.character);
+        EXPECT_EQ(DecodeCp936("a" + bytes + "b"), u"a" + text + u"b") << c.lead << " " << c.trail;
+        EXPECT_EQ(EncodeCp936(u"中" + text), Bytes({0xD6, 0xD0}) + bytes);
+        EXPECT_EQ(EncodeCp936WithGb18030(text + u"😀"), bytes + Bytes({0x94, 0x39, 0xFC, 0x36}));
+        EXPECT_EQ(Cp936Width(c.character), 2);
+        EXPECT_EQ(Charset::Cp936().EncodedLengths(text), std::vector<int>{2});
+    }
+    // Two characters in a row are read as two, not one and a half.
+    EXPECT_EQ(DecodeCp936(Bytes({0xAA, 0xA1, 0xAA, 0xA2})), u"\uE000\uE001");
+    // Around the areas: 0x7F is no trail byte, and the private-use characters
+    // past the areas have no code.
+    EXPECT_EQ(DecodeCp936(Bytes({0xA1, 0x7F})), u"\uFFFD\x7F");
+    EXPECT_FALSE(EncodeCp936(u"\uE766"));
+    EXPECT_EQ(Cp936Width(0xE766), 0);
+    // Other character sets keep their own tables.
+    EXPECT_EQ(Charset::Utf8().Decode(Bytes({0xAA, 0xA1})), u"\uFFFD\uFFFD");
+}
+
 TEST(Cp936, Gb18030FallbackKeepsEveryCharacter) {
     std::u16string text = u"中😀a";
     text.push_back(u'\xDC00');
