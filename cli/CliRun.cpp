@@ -1,11 +1,14 @@
 #include "cli/CliRun.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <map>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "cli/CommandLine.h"
@@ -18,6 +21,7 @@
 #include "engine/ToTraditional.h"
 #include "platform/AtomicFile.h"
 #include "platform/Charset.h"
+#include "platform/Cp936.h"
 
 namespace rewrix::cli {
 namespace {
@@ -37,6 +41,11 @@ fs::path ProgramDirectory() {
     return ec ? fs::current_path(ec) : exe.parent_path();
 }
 
+// Inputs and dictionaries are read whole, so each is refused once it passes
+// this size, before memory runs out (/dev/zero never ends).
+constexpr std::size_t kMaxReadBytes = std::size_t{256} << 20;
+constexpr char kTooLarge[] = "larger than 256 MB, the most rewrix-cli reads";
+
 bool ReadAll(int fd, std::string& bytes, std::string& why) {
     char buffer[1 << 16];
     while (true) {
@@ -51,27 +60,62 @@ bool ReadAll(int fd, std::string& bytes, std::string& why) {
         if (n == 0) {
             return true;
         }
+        if (bytes.size() + static_cast<std::size_t>(n) > kMaxReadBytes) {
+            why = kTooLarge;
+            std::string().swap(bytes);
+            return false;
+        }
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
 }
 
-bool ReadInput(const std::string& name, std::string& bytes, std::string& why) {
-    if (name == "-") {
-        return ReadAll(STDIN_FILENO, bytes, why);
-    }
-    std::error_code ec;
-    if (fs::is_directory(name, ec)) {
-        why = std::strerror(EISDIR);
-        return false;
-    }
-    std::FILE* file = std::fopen(name.c_str(), "rb");
-    if (file == nullptr) {
+// A regular file, a pipe or a device that ends; blocks until a pipe has a writer.
+bool ReadPath(const std::string& name, std::string& bytes, std::string& why) {
+    int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         why = std::strerror(errno);
         return false;
     }
-    bool ok = ReadAll(::fileno(file), bytes, why);
-    std::fclose(file);
+    struct stat info {};
+    bool ok = false;
+    if (::fstat(fd, &info) != 0) {
+        why = std::strerror(errno);
+    } else if (S_ISDIR(info.st_mode)) {
+        why = std::strerror(EISDIR);
+    } else if (S_ISREG(info.st_mode) && static_cast<std::uint64_t>(info.st_size) > kMaxReadBytes) {
+        why = kTooLarge;
+    } else {
+        if (S_ISREG(info.st_mode)) {
+            bytes.reserve(static_cast<std::size_t>(info.st_size));
+        }
+        ok = ReadAll(fd, bytes, why);
+    }
+    ::close(fd);
     return ok;
+}
+
+bool ReadInput(const std::string& name, std::string& bytes, std::string& why) {
+    return name == "-" ? ReadAll(STDIN_FILENO, bytes, why) : ReadPath(name, bytes, why);
+}
+
+// Whether `info` is the process's standard input as something only one
+// reader can take (a pipe, a terminal): a regular file opened by its name
+// is read from its start whoever else reads it.
+bool IsStandardInputStream(const struct stat& info) {
+    struct stat in {};
+    return !S_ISREG(info.st_mode) && ::fstat(STDIN_FILENO, &in) == 0 && in.st_dev == info.st_dev &&
+           in.st_ino == info.st_ino;
+}
+
+// A CR at the article's very end, after text: once a paragraph shuffle moves
+// the last paragraph, it would come out right before a line break, which LF
+// output turns into a CR LF.
+std::size_t TrailingLoneCrs(std::u16string_view text) {
+    std::size_t n = 0;
+    while (n < text.size() && text[text.size() - 1 - n] == u'\r') {
+        ++n;
+    }
+    return n < text.size() && text[text.size() - 1 - n] != u'\n' ? n : 0;
 }
 
 bool WriteStdout(const std::string& bytes, std::string& why) {
@@ -135,23 +179,53 @@ int RunCli(const std::vector<std::string>& args) {
         }
         targets.emplace_back(fs::path(*o.outputDir) / name);
     }
+    if (std::size_t stdinCount = std::count(o.inputs.begin(), o.inputs.end(), "-");
+        stdinCount > 1) {
+        Report("standard input is named " + std::to_string(stdinCount) +
+               " times, but it can be read only once");
+        return kExitUsage;
+    }
     if (toStdout > 1) {
         Report("several inputs need -o DIR: their results cannot share standard output");
         return kExitUsage;
     }
 
     fs::path dictPath = o.dict ? fs::path(*o.dict) : ProgramDirectory() / "data" / "dict.dict";
-    std::error_code ec;
-    if (!fs::is_regular_file(dictPath, ec)) {
+    struct stat dictInfo {};
+    if (::stat(dictPath.c_str(), &dictInfo) != 0 || S_ISDIR(dictInfo.st_mode)) {
         std::fprintf(stderr, "%s\n", kMissingDictionary);
         return kExitFailed;
     }
-    engine::DictTable table = engine::LoadDict(dictPath);
+    if (IsStandardInputStream(dictInfo) &&
+        std::find(o.inputs.begin(), o.inputs.end(), "-") != o.inputs.end()) {
+        Report("the dictionary " + dictPath.string() +
+               " is standard input, which cannot give the article as well: name the article's "
+               "FILE");
+        std::fputs(kUsage, stderr);
+        return kExitUsage;
+    }
+    engine::DictTable table;
+    if (S_ISREG(dictInfo.st_mode)) {
+        if (static_cast<std::uint64_t>(dictInfo.st_size) > kMaxReadBytes) {
+            Report(dictPath.string() + ": " + kTooLarge);
+            return kExitFailed;
+        }
+        table = engine::LoadDict(dictPath);
+    } else {
+        // A pipe (--dict <(...), /dev/stdin) or a device: read to its end.
+        std::string bytes, why;
+        if (!ReadPath(dictPath.string(), bytes, why)) {
+            Report(dictPath.string() + ": " + why);
+            return kExitFailed;
+        }
+        table = engine::DictFromText(platform::DecodeCp936(bytes));
+    }
 
     if (o.seed) {
         engine::RandomSource::Program().Start(*o.seed);
     }
     if (o.outputDir && !byName.empty()) {
+        std::error_code ec;
         fs::create_directories(*o.outputDir, ec);
         if (ec) {
             Report(*o.outputDir + ": " + ec.message());
@@ -180,6 +254,13 @@ int RunCli(const std::vector<std::string>& args) {
         std::u16string original = charset.Decode(bytes);
         const bool crlf = HasCrLf(original);
         std::u16string text = ToEngineLineBreaks(original);
+        std::u16string tail; // kept at the end, so that it stays a lone CR in LF output
+        if (std::size_t n = TrailingLoneCrs(text);
+            !crlf && n > 0 && o.shuffle == engine::Separator::Paragraph &&
+            text.size() - n >= engine::kMinimumRewriteLength) {
+            tail = text.substr(text.size() - n);
+            text.resize(text.size() - n);
+        }
         // The figures compare the article as the shuffle starts from it with
         // the result before any Traditional conversion, which search engines
         // undo anyway.
@@ -210,6 +291,7 @@ int RunCli(const std::vector<std::string>& args) {
                 std::fflush(stderr);
             }
         };
+        text += tail;
         if (!crlf) {
             text = ToLfLineBreaks(text);
         }

@@ -12,6 +12,10 @@ DictTable LoadDict(const std::filesystem::path& path) {
         reader.OpenFile(path); // a failed read leaves the text empty
         text = reader.GetFileText();
     }
+    return DictFromText(std::move(text));
+}
+
+DictTable DictFromText(std::u16string text) {
     text = ClearVBCRlF(text, kCrLf);
     if (text.empty()) {
         return {};

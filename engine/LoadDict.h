@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "engine/DictTable.h"
 
@@ -11,5 +12,9 @@ namespace rewrix::engine {
 // nothing but line breaks gives a table with no entries. Whether the file
 // exists is the caller's question, asked before.
 DictTable LoadDict(const std::filesystem::path& path);
+
+// The table of a dictionary's text, already decoded: for a dictionary that
+// is no regular file (a pipe), which the caller reads itself.
+DictTable DictFromText(std::u16string text);
 
 } // namespace rewrix::engine

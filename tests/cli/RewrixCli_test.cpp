@@ -6,7 +6,9 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 #include "cli/LineEndings.h"
@@ -41,14 +43,22 @@ protected:
         return *rewrix::platform::EncodeCp936(text);
     }
 
-    // Runs the program with `args`, `input` on standard input.
+    // Runs the program with `args`, `input` on standard input: a file, or a
+    // pipe when `piped` (inputs of up to a pipe's buffer).
     Outcome Run(std::vector<std::string> args, const std::string& input = "",
-                const char* stdoutPath = nullptr) {
+                const char* stdoutPath = nullptr, bool piped = false) {
         fs::path in = Write("stdin.bin", input), out = dir_ / "stdout.bin",
                  err = dir_ / "stderr.bin";
+        int pipeEnds[2] = {-1, -1};
+        if (piped) {
+            EXPECT_EQ(::pipe(pipeEnds), 0);
+            EXPECT_EQ(::write(pipeEnds[1], input.data(), input.size()),
+                      static_cast<ssize_t>(input.size()));
+            ::close(pipeEnds[1]);
+        }
         pid_t child = ::fork();
         if (child == 0) {
-            ::dup2(::open(in.c_str(), O_RDONLY), 0);
+            ::dup2(piped ? pipeEnds[0] : ::open(in.c_str(), O_RDONLY), 0);
             ::dup2(
                 ::open(stdoutPath ? stdoutPath : out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644),
                 1);
@@ -63,6 +73,9 @@ protected:
             argv.push_back(nullptr);
             ::execv(program.c_str(), argv.data());
             ::_exit(127);
+        }
+        if (piped) {
+            ::close(pipeEnds[0]);
         }
         int status = 0;
         ::waitpid(child, &status, 0);
@@ -105,6 +118,21 @@ TEST_F(RewrixCli, TidiesLineBreaksAndKeepsTheInputsKind) {
         EXPECT_EQ(o.status, 0);
         EXPECT_EQ(o.out, c.output) << c.input;
     }
+}
+
+TEST_F(RewrixCli, ALoneCrAtTheEndStaysALoneCrWhenTheShuffleMovesItsParagraph) {
+    for (const char* seed : {"1", "2", "3", "4", "5"}) {
+        Outcome o = Run(WithDict({"--no-synonyms", "--shuffle", "paragraph", "--seed", seed}),
+                        "aaaa\nbbbb\nccc\r");
+        EXPECT_EQ(o.out.find("\r\n"), std::string::npos) << seed;
+        EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\r'), 1) << seed;
+        EXPECT_TRUE(o.out.ends_with("\r")) << seed;
+        EXPECT_EQ(o.out.size(), 14u) << seed;
+    }
+    // CR LF output keeps the CR before the CR LF, where it is no line break.
+    Outcome o = Run(WithDict({"--no-synonyms", "--shuffle", "paragraph", "--seed", "2"}),
+                    "aaaa\r\nbbbb\r\nccc\r");
+    EXPECT_EQ(o.out, "ccc\r\r\naaaa\r\nbbbb");
 }
 
 TEST_F(RewrixCli, ShufflesThroughOneRandomSourceStartedByTheSeed) {
@@ -171,6 +199,67 @@ TEST_F(RewrixCli, AMissingDictionaryEndsTheRunWithItsMessage) {
               "美丽的头发，真是美丽啊");
 }
 
+// Writes `bytes` into the FIFO `path` once a reader opens it, giving up
+// after ten seconds so that a program that never reads cannot hang the test.
+static std::thread FeedFifo(const fs::path& path, std::string bytes) {
+    EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    return std::thread([path, bytes] {
+        for (int tries = 0; tries < 1000; ++tries) {
+            int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                ::fcntl(fd, F_SETFL, 0);
+                EXPECT_EQ(::write(fd, bytes.data(), bytes.size()),
+                          static_cast<ssize_t>(bytes.size()));
+                ::close(fd);
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ADD_FAILURE() << "nobody opened " << path;
+    });
+}
+
+TEST_F(RewrixCli, ReadsADictionaryFromAPipe) {
+    const std::string dict = Gbk("美丽|漂亮\r\n");
+    std::thread writer = FeedFifo(dir_ / "dict.fifo", dict);
+    Outcome o = Run({"--dict", "dict.fifo"}, "美丽的头发，真是美丽啊");
+    writer.join();
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out, "漂亮的头发，真是漂亮啊");
+
+    // Standard input as the dictionary, the article from a file.
+    Write("a.txt", "美丽的头发，真是美丽啊");
+    o = Run({"--dict", "/dev/stdin", "a.txt"}, dict, nullptr, /*piped=*/true);
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out, "漂亮的头发，真是漂亮啊");
+    // Without a FILE the article would have to come from standard input too.
+    for (std::vector<std::string> args :
+         {std::vector<std::string>{"--dict", "/dev/stdin"}, {"--dict", "/dev/stdin", "-"}}) {
+        o = Run(args, dict, nullptr, /*piped=*/true);
+        EXPECT_EQ(o.status, 2);
+        EXPECT_TRUE(o.err.starts_with("rewrix-cli: the dictionary /dev/stdin is standard input"))
+            << o.err;
+        EXPECT_EQ(o.out, "");
+    }
+}
+
+TEST_F(RewrixCli, RefusesInputsTooLargeToHoldByName) {
+    const std::string reason = ": larger than 256 MB, the most rewrix-cli reads\n";
+    // A device that never ends, and a (sparse) file just over the size.
+    Outcome o = Run(WithDict({"/dev/zero"}));
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.err, "rewrix-cli: /dev/zero" + reason);
+    fs::path big = Write("big.txt", "");
+    fs::resize_file(big, (std::uintmax_t{256} << 20) + 1);
+    o = Run(WithDict({"big.txt"}));
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.err, "rewrix-cli: big.txt" + reason);
+    o = Run({"--dict", big.string()}, "美丽的头发，真是美丽啊");
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.err, "rewrix-cli: " + big.string() + reason);
+    EXPECT_EQ(o.out, "");
+}
+
 TEST_F(RewrixCli, UnreadableInputsAreReportedAndTheOthersStillDone) {
     Write("a.txt", "第一篇美丽的文章内容");
     Write("c.txt", "第三篇美丽的文章内容");
@@ -193,6 +282,11 @@ TEST_F(RewrixCli, RefusesCommandLinesItCannotServeBeforeWritingAnything) {
     EXPECT_EQ(Run(WithDict({"--shuffle", "word"})).status, 2);
     EXPECT_EQ(Run(WithDict({"--seed", "-1"})).status, 2);
     EXPECT_EQ(Run(WithDict({"--dict"})).status, 2);
+    o = Run(WithDict({"-o", "out", "-", "-"}));
+    EXPECT_EQ(o.status, 2);
+    EXPECT_TRUE(o.err.starts_with(
+        "rewrix-cli: standard input is named 2 times, but it can be read only once"))
+        << o.err;
     Outcome help = Run({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.starts_with("Usage: rewrix-cli"));
