@@ -278,7 +278,7 @@ int RunCli(const std::vector<std::string>& args) {
             }
         }
         if (o.traditional) {
-            text = engine::ToTraditional(std::move(text));
+            text = engine::ToTraditional(std::move(text), o.traditionalStandard);
         }
         const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(
                                       std::chrono::steady_clock::now() - started)

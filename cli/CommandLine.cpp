@@ -8,8 +8,8 @@ namespace rewrix::cli {
 
 const char* const kUsage =
     "Usage: rewrix-cli [--dict FILE] [--shuffle none|paragraph|sentence] [--no-synonyms]\n"
-    "                  [--traditional] [--seed N] [--encoding NAME] [--progress] [-o DIR]\n"
-    "                  [--report] [FILE...]\n"
+    "                  [--traditional[=t|tw|twp|hk]] [--seed N] [--encoding NAME]\n"
+    "                  [--progress] [-o DIR] [--report] [FILE...]\n"
     "\n"
     "Rewrites each FILE (or standard input) and writes the result in UTF-8: to\n"
     "standard output for standard input or a single FILE, else into DIR under the\n"
@@ -21,7 +21,10 @@ const char* const kUsage =
     "                     when the article comes from a FILE\n"
     "  --shuffle MODE     shuffle paragraphs or sentences (default: none)\n"
     "  --no-synonyms      leave out the synonym replacement\n"
-    "  --traditional      convert the result to Traditional characters\n"
+    "  --traditional[=STANDARD]\n"
+    "                     convert the result to Traditional characters: t, the\n"
+    "                     general standard (default), tw Taiwan's, twp Taiwan's\n"
+    "                     with its own words (软件 → 軟體), hk Hong Kong's\n"
     "  --seed N           start the random source at N instead of its fixed state\n"
     "  --encoding NAME    the inputs' character set: utf-8 (default), gb2312, gbk,\n"
     "                     gb18030 or big5\n"
@@ -77,7 +80,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             flag(off);
             o.synonyms = false;
         } else if (arg == "--traditional") {
-            flag(o.traditional);
+            // The standard only after "=": "--traditional tw" names a file tw.
+            o.traditional = true;
+            if (inlineValue) {
+                if (auto standard = engine::TraditionalStandardFromName(*inlineValue)) {
+                    o.traditionalStandard = *standard;
+                } else {
+                    result.error =
+                        "--traditional= takes t, tw, twp or hk, not \"" + *inlineValue + "\"";
+                }
+            }
         } else if (arg == "--progress") {
             flag(o.progress);
         } else if (arg == "--report") {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/RewriteChain.h"
+#include "engine/ToTraditional.h"
 
 namespace rewrix::cli {
 
@@ -15,6 +16,7 @@ struct CliOptions {
     engine::Separator shuffle = engine::Separator::None; // the window opens with no option chosen
     bool synonyms = true;
     bool traditional = false;
+    engine::TraditionalStandard traditionalStandard = engine::TraditionalStandard::General;
     std::optional<std::uint64_t> seed;
     std::string encoding = "utf-8";
     bool progress = false;

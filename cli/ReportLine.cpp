@@ -67,8 +67,7 @@ std::string JsonString(const std::string& text) {
 std::string ReportLine(const std::string& input, const engine::RewriteFigures& figures,
                        std::int64_t milliseconds) {
     return "{\"input\":" + JsonString(input) +
-           ",\"replacements\":" + std::to_string(figures.replacements) +
-           ",\"changed\":" +
+           ",\"replacements\":" + std::to_string(figures.replacements) + ",\"changed\":" +
            engine::FormatRatio(figures.removedCodePoints, figures.articleCodePoints, 4) +
            ",\"similarity\":" +
            engine::FormatRatio(figures.sharedShingles, figures.allShingles, 4) +

@@ -176,6 +176,29 @@ TEST_F(RewrixCli, ConvertsHtmlToTraditionalWhateverItsLength) {
     EXPECT_EQ(Run(WithDict({"--traditional"}), "头发").out, "頭髮");
 }
 
+TEST_F(RewrixCli, ConvertsToTheTraditionalStandardNamedAfterTheEqualsSign) {
+    struct Case {
+        const char* option;
+        std::string output;
+    } cases[] = {
+        {"--traditional", "軟件 信息 頭髮 臺灣"},    {"--traditional=t", "軟件 信息 頭髮 臺灣"},
+        {"--traditional=tw", "軟件 信息 頭髮 臺灣"}, {"--traditional=twp", "軟體 資訊 頭髮 臺灣"},
+        {"--traditional=hk", "軟件 信息 頭髮 台灣"},
+    };
+    for (const Case& c : cases) {
+        Outcome o = Run(WithDict({"--no-synonyms", c.option}), "软件 信息 头发 台湾");
+        EXPECT_EQ(o.status, 0) << c.option;
+        EXPECT_EQ(o.out, c.output) << c.option;
+    }
+    // Without "=" the word after it is a file.
+    Write("tw", "头发很长");
+    EXPECT_EQ(Run(WithDict({"--traditional", "tw"})).out, "頭髮很長");
+    Outcome o = Run(WithDict({"--traditional=cn"}), "头发");
+    EXPECT_EQ(o.status, 2);
+    EXPECT_TRUE(o.err.starts_with("rewrix-cli: --traditional= takes t, tw, twp or hk, not \"cn\""))
+        << o.err;
+}
+
 TEST_F(RewrixCli, ReadsTheNamedEncodings) {
     Outcome o = Run(WithDict({"--encoding", "GBK"}), Gbk("美丽的头发，真是美丽啊"));
     EXPECT_EQ(o.out, "好看的秀发，真是好看");
@@ -349,7 +372,7 @@ TEST_F(RewrixCli, ReportsTheFiguresOfEachRewrittenInput) {
     EXPECT_EQ(same.status, 0);
     EXPECT_EQ(same.out, "一二三四五六七八九十");
     EXPECT_EQ(FiguresOf(same.err), R"({"input":"-","replacements":0,"changed":0.0000,)"
-                                    R"("similarity":1.0000,"originality":0,"simhash_distance":0)")
+                                   R"("similarity":1.0000,"originality":0,"simhash_distance":0)")
         << same.err;
 
     // Two paragraphs swapped: of the ten shingles of both texts only the two
@@ -415,7 +438,7 @@ TEST(ReportLine, EscapesThePathIntoValidJson) {
         {"q\"b\\", R"("q\"b\\")"},
         {std::string("t\tn\nz\0x\x7f", 8), R"("t\u0009n\u000az\u0000x\u007f")"},
         {"\xff\xc3(\xe6\x96", R"("\ufffd\ufffd(\ufffd\ufffd")"}, // not UTF-8
-        {"\xed\xa0\x80", R"("\ufffd\ufffd\ufffd")"},          // an encoded surrogate
+        {"\xed\xa0\x80", R"("\ufffd\ufffd\ufffd")"},             // an encoded surrogate
         {"\xf0\x9f\x98\x80", "\"\xf0\x9f\x98\x80\""},
     };
     for (const Case& c : cases) {
