@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "cli/CheckDict.h"
 #include "cli/CommandLine.h"
 #include "cli/LineEndings.h"
 #include "cli/ProgressLine.h"
@@ -151,6 +152,9 @@ int RunCli(const std::vector<std::string>& args) {
     if (o.help) {
         std::fputs(kUsage, stdout);
         return kExitOk;
+    }
+    if (o.checkDict) {
+        return RunCheckDict(*o.checkDict);
     }
     if (o.inputs.empty()) {
         o.inputs.push_back("-");

@@ -10,6 +10,7 @@ const char* const kUsage =
     "Usage: rewrix-cli [--dict FILE] [--shuffle none|paragraph|sentence] [--no-synonyms]\n"
     "                  [--traditional[=t|tw|twp|hk]] [--seed N] [--encoding NAME]\n"
     "                  [--progress] [-o DIR] [--report] [FILE...]\n"
+    "       rewrix-cli --check-dict FILE\n"
     "\n"
     "Rewrites each FILE (or standard input) and writes the result in UTF-8: to\n"
     "standard output for standard input or a single FILE, else into DIR under the\n"
@@ -34,6 +35,9 @@ const char* const kUsage =
     "                     error: {\"input\", \"replacements\", \"changed\",\n"
     "                     \"similarity\", \"originality\", \"simhash_distance\",\n"
     "                     \"milliseconds\"}\n"
+    "  --check-dict FILE  list, with line numbers, the lines of dictionary FILE\n"
+    "                     that would harm an article; exit status 0 when none,\n"
+    "                     1 when some, 2 when FILE cannot be read\n"
     "  -h, --help         show this help\n";
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -135,8 +139,19 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                     o.encoding = *v;
                 }
             }
+        } else if (arg == "--check-dict") {
+            if (auto v = value()) {
+                o.checkDict = *v;
+            }
         } else {
             result.error = "unknown option " + arg;
+        }
+    }
+    if (result.error.empty() && o.checkDict) {
+        CliOptions alone;
+        alone.checkDict = o.checkDict;
+        if (!(o == alone)) {
+            result.error = "--check-dict takes no other option or input";
         }
     }
     return result;

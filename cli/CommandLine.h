@@ -22,7 +22,10 @@ struct CliOptions {
     bool progress = false;
     bool report = false; // the figures of each rewritten input, as JSON on standard error
     std::optional<std::string> outputDir;
-    std::vector<std::string> inputs; // "-" or none: standard input
+    std::vector<std::string> inputs;      // "-" or none: standard input
+    std::optional<std::string> checkDict; // check this dictionary instead of rewriting
+
+    bool operator==(const CliOptions&) const = default;
 };
 
 struct ParseResult {

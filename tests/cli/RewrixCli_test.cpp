@@ -495,3 +495,73 @@ TEST_F(RewrixCli, ReportLinesStartTheirOwnLineAfterTheProgressLine) {
     EXPECT_TRUE(figures[0].starts_with(R"({"input":"a.txt",)"));
     EXPECT_TRUE(figures[1].starts_with(R"({"input":"b.txt",)"));
 }
+
+TEST_F(RewrixCli, ChecksADictionaryAndTellsByItsStatusWhetherItFoundHarm) {
+    Write("clean.dict", Gbk("美丽|漂亮|好看\r\n头发|秀发\r\n"));
+    Outcome clean = Run({"--check-dict", "clean.dict"});
+    EXPECT_EQ(clean.status, 0);
+    EXPECT_EQ(clean.out, "共 2 个词条，未发现问题。\n");
+
+    Write("harm.dict", Gbk("必定|一定\r\n一|1\r\n"));
+    Outcome harm = Run({"--check-dict=harm.dict"});
+    EXPECT_EQ(harm.status, 1);
+    EXPECT_EQ(harm.out,
+              "第 2 行：单字词“一”也会在其他词语内部被替换，拆坏词语\n"
+              "第 2 行：替换词“1”含数字、拉丁字母或编号符号，会把它们带进文章\n"
+              "第 2 行：词“一”出现在第 1 行的替换词“一定”中：那一行替换进来的文字又被这一行改写\n"
+              "共 2 个词条，发现 3 个问题：单字词 1，含数字或字母 1，连锁替换 1。\n");
+    EXPECT_EQ(harm.err, "");
+
+    // The checker takes nothing else: neither an article nor rewriting options.
+    for (std::vector<std::string> args :
+         {std::vector<std::string>{"--check-dict", "clean.dict", "a.txt"},
+          {"--check-dict", "clean.dict", "--shuffle", "sentence"},
+          {"--dict", "clean.dict", "--check-dict", "clean.dict"},
+          {"--check-dict"}}) {
+        Outcome o = Run(args);
+        EXPECT_EQ(o.status, 2) << args.back();
+        EXPECT_EQ(o.out, "");
+    }
+}
+
+TEST_F(RewrixCli, TheDictionaryCheckerMeetsBadFilesWithAReportOrAClearError) {
+    std::u16string many;
+    for (char16_t i = 0; i < 1000; ++i) {
+        for (char16_t k = 0; k < 1000; ++k) {
+            many += {char16_t(0x4E00 + i),
+                     char16_t(0x5000 + k),
+                     u'|',
+                     char16_t(0x8000 + i),
+                     char16_t(0x8400 + k),
+                     u'\r',
+                     u'\n'};
+        }
+    }
+    Write("million.dict", *rewrix::platform::EncodeCp936(many));
+    std::string binary;
+    for (int i = 0; i < 70000; ++i) {
+        binary += static_cast<char>((i * 7919) % 256);
+    }
+    Write("binary.dict", binary);
+    Write("breaks.dict", "\r\n\r\n\r\n\r\n");
+    Write("long.dict", Gbk(std::string(100000, 'x') + "|" + "\r\n"));
+    fs::create_directory(dir_ / "folder.dict");
+    ASSERT_EQ(::mkfifo((dir_ / "fifo.dict").c_str(), 0644), 0);
+
+    struct Expect {
+        const char* file;
+        int status;
+        const char* inOutput;
+    };
+    for (const Expect& e :
+         {Expect{"million.dict", 0, "共 1000000 个词条，未发现问题。"},
+          Expect{"binary.dict", 1, "无法解码"},
+          Expect{"breaks.dict", 0, "共 0 个词条，未发现问题。"}, Expect{"long.dict", 1, "行过长 1"},
+          Expect{"folder.dict", 2, "打开失败"}, Expect{"fifo.dict", 2, "打开失败"},
+          Expect{"missing.dict", 2, "打开失败"}}) {
+        Outcome o = Run({"--check-dict", e.file});
+        EXPECT_EQ(o.status, e.status) << e.file;
+        EXPECT_NE((e.status == 2 ? o.err : o.out).find(e.inOutput), std::string::npos)
+            << e.file << ": " << o.out.substr(0, 300) << o.err;
+    }
+}
