@@ -12,7 +12,7 @@ packages=(
   libopencc-dev opencc
   fonts-arphic-uming fonts-wqy-microhei fonts-dejavu-core fontconfig
   xvfb xauth x11-utils
-  python3
+  python3 python3-jieba
 )
 
 sudo_cmd=()

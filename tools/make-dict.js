@@ -1,16 +1,23 @@
 #!/usr/bin/env node
-// Regenerates program/data/dict.dict from the synonym list of the npm package
-// "segment" (MIT licence, pinned in package-lock.json). Run by hand:
-//   cd tools && npm ci && node make-dict.js
+// Regenerates program/data/dict.dict, the synonym dictionary the program
+// ships, from pinned sources:
+//   - the synonym list dicts/synonym.txt of the npm package "segment" 0.1.3
+//     (MIT), hand-made pairs;
+//   - the Chinese Open Wordnet (tools/data/chinese-open-wordnet/, WordNet-style
+//     licence), synsets of one sense each;
+//   - the word list with frequencies and parts of speech of cppjieba
+//     (dict/jieba.dict.utf8 in the npm package "nodejieba" 3.5.8, MIT), which
+//     decides what is a real, common word.
+// Run by hand:
+//   cd tools && npm ci --ignore-scripts && node make-dict.js
 // With --check it writes nothing and fails if the committed file differs from
-// what the list gives.
+// what the sources give. With --sample N SEED it prints N entries' pairs drawn
+// at random (seeded), for review by hand.
 //
-// The list has lines "word,synonym" in UTF-8 with LF ends; the program wants
-// "word|replacement" lines in code page 936 with CR LF ends. The program applies
-// the entries in file order, each to the text the earlier ones left, so an
-// entry B|A placed after A|B would turn every A back into A: such an undoing
-// entry is left out and the first one kept. Encoding goes through glibc's
-// iconv, the converter the program itself reads the file with.
+// The program applies the entries in file order, each to the text the earlier
+// ones left, and finds words anywhere, also inside longer words. So the file
+// keeps only entries that cannot hurt that way (see QUALITY below), and the
+// order of the lines is part of the result.
 
 'use strict';
 
@@ -18,112 +25,255 @@ const fs = require('fs');
 const path = require('path');
 const { spawnSync } = require('child_process');
 
-const SOURCE = path.join(__dirname, 'node_modules', 'segment', 'dicts', 'synonym.txt');
-const PACKAGE = path.join(__dirname, 'node_modules', 'segment', 'package.json');
-const TARGET = path.join(__dirname, '..', 'program', 'data', 'dict.dict');
-const EXPECTED_VERSION = '0.1.3';
+const HERE = __dirname;
+const SEGMENT = path.join(HERE, 'node_modules', 'segment');
+const SEGMENT_LIST = path.join(SEGMENT, 'dicts', 'synonym.txt');
+const NODEJIEBA = path.join(HERE, 'node_modules', 'nodejieba');
+const JIEBA_DICT = path.join(NODEJIEBA, 'submodules', 'cppjieba', 'dict', 'jieba.dict.utf8');
+const WORDNET = path.join(HERE, 'data', 'chinese-open-wordnet', 'wn-data-cmn.tab');
+const EXTRA = path.join(HERE, 'dict-extra.txt');
+const DENY = path.join(HERE, 'dict-deny.txt');
+const TARGET = path.join(HERE, '..', 'program', 'data', 'dict.dict');
+const VERSIONS = { segment: '0.1.3', nodejieba: '3.5.8' };
 const CODE_PAGE = 'CP936';
+
+// The choices, reported by the run and in tools/README.md.
+const MIN_FREQUENCY = 1000; // cppjieba's count: below it a word is not common enough
+const MIN_FREQUENCY_LISTED = 300; // for the hand-made pairs of "segment"
+const MIN_FREQUENCY_CHOSEN = 100; // for ours, each chosen as a common word
+const MAX_SENSES = 2; // synsets a word may be in: more senses, more wrong contexts
+const MAX_SYNSET = 6; // words in a synset as the wordnet has it: big ones are loose
+const MAX_ALTERNATIVES = 3; // after the replacement
+const MAX_LENGTH = 4; // characters of a word
+
+// In Simplified text these words are written with 著, never 着.
+const ZHE_FIXES = [
+  ['着名', '著名'], ['卓着', '卓著'], ['显着', '显著'], ['着作', '著作'], ['着称', '著称'],
+  ['昭着', '昭著'], ['着述', '著述'], ['土着', '土著'], ['编着', '编著'], ['着者', '著者'],
+  ['论着', '论著'], ['名着', '名著'], ['巨着', '巨著'], ['原着', '原著'], ['专着', '专著'],
+  ['遗着', '遗著'], ['译着', '译著'], ['着录', '著录'], ['合着', '合著'],
+];
+
+// Wordnet part of speech (last letter of the synset ID) to the cppjieba tags
+// a word must have to stand for it.
+const POS_MATCH = {
+  n: new Set(['n', 'vn', 'an', 'ng']),
+  v: new Set(['v', 'vn', 'vd']),
+  a: new Set(['a', 'ad', 'an', 'z']),
+  s: new Set(['a', 'ad', 'an', 'z']),
+  r: new Set(['d', 'ad']),
+};
+// cppjieba tags of words that a synonym must never replace: names, numbers,
+// measure words, pronouns, prepositions, conjunctions, particles, foreign text.
+// For the pairs chosen by hand, only names, numbers and foreign text.
+const NEVER_TAGS = new Set(['nr', 'nrt', 'nrfg', 'ns', 'nt', 'nz', 'm', 'mq', 'q', 'r', 'p',
+  'c', 'u', 'uj', 'ul', 'uz', 'ug', 'uv', 'ud', 'y', 'e', 'o', 'x', 'eng', 't', 'f', 's']);
+const NEVER_TAGS_CHOSEN = new Set(['nr', 'nrt', 'nrfg', 'ns', 'nt', 'nz', 'q', 'x', 'eng']);
+
+// QUALITY: what every word, replacement and alternative of the shipped file is.
+const CJK_WORD = /^[\u4e00-\u9fa5]{2,}$/u;
+
+function fixZhe(word) {
+  let out = word;
+  for (const [wrong, right] of ZHE_FIXES) out = out.split(wrong).join(right);
+  return out;
+}
 
 function iconv(args, input) {
   const r = spawnSync('iconv', args, { input, maxBuffer: 64 * 1024 * 1024 });
   if (r.error) throw new Error(`cannot run iconv: ${r.error.message}`);
-  return r;
-}
-
-// Strict conversion: any character the target cannot hold is an error.
-function convertStrict(from, to, bytes) {
-  const r = iconv(['-f', from, '-t', to], bytes);
-  if (r.status !== 0) {
-    throw new Error(`iconv ${from} -> ${to} failed: ${r.stderr.toString().trim()}`);
-  }
+  if (r.status !== 0) throw new Error(`iconv ${args.join(' ')} failed: ${r.stderr.toString().trim()}`);
   return r.stdout;
 }
 
-// Tells, for each line, whether code page 936 holds all of it. One lossy
-// round trip for the whole list: a line that comes back different lost
-// characters on the way.
-function encodableLines(lines) {
-  const text = lines.join('\n') + '\n';
-  const lossy = iconv(['-c', '-f', 'UTF-8', '-t', CODE_PAGE], Buffer.from(text, 'utf8'));
-  if (lossy.status !== 0 && lossy.status !== 1) {
-    throw new Error(`iconv failed: ${lossy.stderr.toString().trim()}`);
+function checkVersion(dir, name) {
+  const version = JSON.parse(fs.readFileSync(path.join(dir, 'package.json'), 'utf8')).version;
+  if (version !== VERSIONS[name]) {
+    throw new Error(`${name} ${version} installed, ${VERSIONS[name]} expected (run npm ci --ignore-scripts)`);
   }
-  const back = convertStrict(CODE_PAGE, 'UTF-8', lossy.stdout).toString('utf8').split('\n');
-  back.pop();
-  if (back.length !== lines.length) throw new Error('iconv round trip changed the line count');
-  return lines.map((line, i) => back[i] === line);
 }
 
-function main(checkOnly) {
-  const version = JSON.parse(fs.readFileSync(PACKAGE, 'utf8')).version;
-  if (version !== EXPECTED_VERSION) {
-    throw new Error(`segment ${version} installed, ${EXPECTED_VERSION} expected (run npm ci)`);
+function readLines(file) {
+  return fs.readFileSync(file, 'utf8').replace(/^\uFEFF/, '').split(/\r?\n/).filter((l) => l !== '');
+}
+
+// word -> { freq, tags: Set }
+function loadWordList() {
+  const words = new Map();
+  for (const line of readLines(JIEBA_DICT)) {
+    const [word, freq, tag] = line.split(' ');
+    const known = words.get(word);
+    if (known) {
+      known.freq = Math.max(known.freq, Number(freq));
+      known.tags.add(tag);
+    } else {
+      words.set(word, { freq: Number(freq), tags: new Set([tag]) });
+    }
   }
+  return words;
+}
 
-  const source = fs.readFileSync(SOURCE, 'utf8').replace(/^\uFEFF/, '');
-  const lines = source.split(/\r?\n/);
-  if (lines.length > 0 && lines[lines.length - 1] === '') lines.pop();
+// [{ id, pos, words: [...] }] with the morpheme marks taken out.
+function loadWordnet() {
+  const synsets = new Map();
+  for (const line of readLines(WORDNET)) {
+    if (line.startsWith('#')) continue;
+    const [id, kind, lemma] = line.split('\t');
+    if (kind !== 'cmn:lemma' || lemma === undefined) continue;
+    const word = lemma.replace(/\+/g, '').trim();
+    if (!synsets.has(id)) synsets.set(id, { id, pos: id.slice(-1), words: [] });
+    const s = synsets.get(id);
+    if (!s.words.includes(word)) s.words.push(word);
+  }
+  return [...synsets.values()];
+}
 
-  const counts = {
-    linesRead: lines.length,
-    emptyWord: 0,
-    noComma: 0,
-    hasSeparator: 0,
-    undoing: 0,
-    unencodable: 0,
-    written: 0,
+function main(argv) {
+  checkVersion(SEGMENT, 'segment');
+  checkVersion(NODEJIEBA, 'nodejieba');
+  const wordList = loadWordList();
+  const synsets = loadWordnet();
+  const counts = { segmentPairs: 0, segmentKept: 0, wordnetSynsets: synsets.length,
+    wordnetSynsetsUsed: 0, zheFixed: 0, candidates: 0, entries: 0, alternatives: 0,
+    droppedChain: 0, denied: 0, wordnetShare: 0, droppedHidden: 0, droppedWord: 0 };
+
+  const freqOf = (w) => (wordList.has(w) ? wordList.get(w).freq : 0);
+  // A real, common word that a synonym may stand for and replace.
+  const usable = (w, minFreq, never = NEVER_TAGS) => {
+    if (!CJK_WORD.test(w) || [...w].length > MAX_LENGTH) return false;
+    const entry = wordList.get(w);
+    if (!entry || entry.freq < minFreq) return false;
+    return ![...entry.tags].some((t) => never.has(t));
   };
 
-  const candidates = [];
-  for (const line of lines) {
+  // headword -> ordered alternatives (first the best)
+  const alternatives = new Map();
+  const denied = new Set(readLines(DENY).filter((l) => !l.startsWith('#')));
+  // A denied pair is denied either way round, unless we chose the other
+  // direction ourselves (可以|能够 is denied, 能够|可以 is ours).
+  const addPair = (word, synonym, chosen = false) => {
+    if (denied.has(`${word}|${synonym}`) || (!chosen && denied.has(`${synonym}|${word}`))) {
+      counts.denied++;
+      return;
+    }
+    if (word === synonym || word.includes(synonym) || synonym.includes(word)) return;
+    if (!alternatives.has(word)) alternatives.set(word, []);
+    const list = alternatives.get(word);
+    if (!list.includes(synonym)) list.push(synonym);
+  };
+
+  // Hand-made pairs first: they are the better first choice. Ours, checked
+  // against the word list like the rest, then the segmenter's.
+  const refused = [];
+  for (const line of readLines(EXTRA)) {
+    if (line.startsWith('#')) continue;
+    const [word, ...synonyms] = line.split('|');
+    for (const synonym of synonyms) {
+      if (usable(word, MIN_FREQUENCY_CHOSEN, NEVER_TAGS_CHOSEN) &&
+          usable(synonym, MIN_FREQUENCY_CHOSEN, NEVER_TAGS_CHOSEN)) {
+        addPair(word, synonym, true);
+      } else {
+        const tell = (w) => `${w} ${wordList.has(w) ? wordList.get(w).freq + ' ' + [...wordList.get(w).tags] : 'not a word'}`;
+        refused.push(`${tell(word)} | ${tell(synonym)}`);
+      }
+    }
+  }
+  if (refused.length > 0) {
+    throw new Error(`dict-extra.txt: not pairs of common words:\n  ${refused.join('\n  ')}`);
+  }
+  for (const line of readLines(SEGMENT_LIST)) {
     const comma = line.indexOf(',');
-    if (comma < 0) {
-      // A word without replacement would delete that word from every article.
-      counts.noComma++;
-      continue;
-    }
-    const word = line.slice(0, comma);
-    const replacement = line.slice(comma + 1);
-    if (word === '') {
-      counts.emptyWord++;
-      continue;
-    }
-    if (word.includes('|') || replacement.includes('|')) {
-      // The file format has no escape for the field separator.
-      counts.hasSeparator++;
-      continue;
-    }
-    candidates.push({ word, replacement, text: `${word}|${replacement}` });
+    if (comma < 0) continue;
+    counts.segmentPairs++;
+    const word = fixZhe(line.slice(0, comma));
+    const synonym = fixZhe(line.slice(comma + 1));
+    if (word !== line.slice(0, comma) || synonym !== line.slice(comma + 1)) counts.zheFixed++;
+    if (!usable(word, MIN_FREQUENCY_LISTED) || !usable(synonym, MIN_FREQUENCY_LISTED)) continue;
+    counts.segmentKept++;
+    addPair(word, synonym);
   }
 
-  const encodable = encodableLines(candidates.map((c) => c.text));
-  const kept = new Set();
-  const output = [];
-  candidates.forEach((c, i) => {
-    if (!encodable[i]) {
-      counts.unencodable++;
-      return;
+  // Wordnet synsets: a word in few senses, in a small synset, with a
+  // synonym of the same part of speech that is common too.
+  const senses = new Map();
+  for (const s of synsets) for (const w of s.words) senses.set(w, (senses.get(w) || 0) + 1);
+  for (const s of synsets) {
+    if (s.words.length < 2 || s.words.length > MAX_SYNSET || !POS_MATCH[s.pos]) continue;
+    const good = s.words.filter((w) => usable(w, MIN_FREQUENCY) && senses.get(w) <= MAX_SENSES &&
+      [...wordList.get(w).tags].some((t) => POS_MATCH[s.pos].has(t)));
+    if (good.length < 2) continue;
+    counts.wordnetSynsetsUsed++;
+    good.sort((a, b) => freqOf(b) - freqOf(a) || (a < b ? -1 : 1));
+    // A pair that shares no character is far more often a loose or wrong
+    // sense in this wordnet (平民/公园, 中心/中央 still pass, see
+    // dict-deny.txt): keep only pairs that share one.
+    for (const w of good) {
+      for (const other of good) {
+        if (other !== w && [...w].some((c) => other.includes(c))) addPair(w, other);
+      }
     }
-    if (c.word !== c.replacement && kept.has(`${c.replacement}|${c.word}`)) {
-      counts.undoing++;
-      return;
+  }
+
+  // The most frequent words first: where two entries cannot both stay, the
+  // one that rewrites more text wins. Then keep an entry only if
+  //   - its word occurs in no earlier entry's replacement or alternatives
+  //     (else that entry's result would be rewritten again: chains and undo
+  //     pairs), and
+  //   - no earlier entry's word occurs inside its word (that entry has
+  //     already rewritten every place this word could match).
+  // An alternative is dropped if it holds a later entry's word, which the
+  // same rule checks from the other side as the later entries come.
+  const heads = [...alternatives.keys()].sort((a, b) => freqOf(b) - freqOf(a) || (a < b ? -1 : 1));
+  counts.candidates = heads.length;
+  const substrings = (w) => {
+    const out = [];
+    const chars = [...w];
+    for (let i = 0; i < chars.length; i++) {
+      for (let j = i + 2; j <= chars.length; j++) out.push(chars.slice(i, j).join(''));
     }
-    kept.add(c.text);
-    output.push(c.text);
-  });
-  counts.written = output.length;
+    return out;
+  };
+  const written = new Set(); // every substring of two or more characters of kept outputs
+  const keptWords = new Set();
+  const entries = [];
+  for (const word of heads) {
+    if (written.has(word)) {
+      counts.droppedChain++;
+      continue;
+    }
+    if (substrings(word).some((s) => s !== word && keptWords.has(s))) {
+      counts.droppedHidden++;
+      continue;
+    }
+    const outs = alternatives.get(word).slice(0, MAX_ALTERNATIVES + 1);
+    if (outs.length === 0) {
+      counts.droppedWord++;
+      continue;
+    }
+    keptWords.add(word);
+    for (const o of outs) for (const s of substrings(o)) written.add(s);
+    entries.push([word, ...outs]);
+  }
+  // A later word must not hide inside an earlier output: checked above as
+  // each word came. An earlier word inside a later output does no harm.
+  counts.entries = entries.length;
+  counts.alternatives = entries.reduce((n, e) => n + e.length - 2, 0);
 
-  const text = output.map((l) => l + '\r\n').join('');
-  const bytes = convertStrict('UTF-8', CODE_PAGE, Buffer.from(text, 'utf8'));
+  if (argv[0] === '--sample') {
+    printSample(entries, Number(argv[1] || 300), Number(argv[2] || 1), freqOf);
+    return;
+  }
 
-  // The file must read back as exactly what was meant to be written.
-  const check = convertStrict(CODE_PAGE, 'UTF-8', bytes).toString('utf8');
-  if (check !== text) throw new Error('the encoded dictionary does not decode to its text');
+  const text = entries.map((e) => e.join('|') + '\r\n').join('');
+  const bytes = iconv(['-f', 'UTF-8', '-t', CODE_PAGE], Buffer.from(text, 'utf8'));
+  if (iconv(['-f', CODE_PAGE, '-t', 'UTF-8'], bytes).toString('utf8') !== text) {
+    throw new Error('the encoded dictionary does not decode to its text');
+  }
 
   let verdict;
-  if (checkOnly) {
+  if (argv.includes('--check')) {
     const current = fs.existsSync(TARGET) ? fs.readFileSync(TARGET) : Buffer.alloc(0);
-    if (!current.equals(bytes)) throw new Error(`${TARGET} is not what the list gives`);
+    if (!current.equals(bytes)) throw new Error(`${TARGET} is not what the sources give`);
     verdict = 'up to date';
   } else {
     fs.mkdirSync(path.dirname(TARGET), { recursive: true });
@@ -132,20 +282,42 @@ function main(checkOnly) {
     fs.renameSync(tmp, TARGET);
     verdict = 'wrote';
   }
-
-  console.log(`source:              segment ${version}, dicts/synonym.txt`);
-  console.log(`lines read:          ${counts.linesRead}`);
-  console.log(`entries written:     ${counts.written}`);
-  console.log(`undoing entries:     ${counts.undoing}`);
-  console.log(`empty words:         ${counts.emptyWord}`);
-  console.log(`lines without comma: ${counts.noComma}`);
-  console.log(`lines with "|":      ${counts.hasSeparator}`);
-  console.log(`unencodable in 936:  ${counts.unencodable}`);
+  console.log(`sources:                 segment ${VERSIONS.segment}, nodejieba ${VERSIONS.nodejieba}, Chinese Open Wordnet`);
+  console.log(`thresholds:              frequency >= ${MIN_FREQUENCY} (hand-made pairs >= ${MIN_FREQUENCY_LISTED}), senses <= ${MAX_SENSES}, synset <= ${MAX_SYNSET} words`);
+  console.log(`segment pairs read/kept: ${counts.segmentPairs}/${counts.segmentKept} (着/著 fixed in ${counts.zheFixed})`);
+  console.log(`wordnet synsets used:    ${counts.wordnetSynsetsUsed} of ${counts.wordnetSynsets}`);
+  console.log(`pairs denied by review:  ${counts.denied}`);
+  console.log(`candidate words:         ${counts.candidates}`);
+  console.log(`dropped, would chain:    ${counts.droppedChain}`);
+  console.log(`dropped, hidden word:    ${counts.droppedHidden}`);
+  console.log(`entries written:         ${counts.entries} (${counts.alternatives} alternatives)`);
   console.log(`${verdict} ${path.relative(process.cwd(), TARGET)} (${bytes.length} bytes)`);
 }
 
+// Seeded (xorshift32) draw of n of the file's pairs (word and replacement,
+// word and each alternative), printed as tab-separated lines for review:
+// line, word, synonym, which field (2 = replacement), the word's frequency.
+function printSample(entries, n, seed, freqOf) {
+  const pairs = [];
+  entries.forEach((e, i) => e.slice(1).forEach((s, k) => pairs.push([i + 1, e[0], s, k + 2])));
+  let state = seed >>> 0 || 1;
+  const next = () => {
+    state ^= state << 13; state >>>= 0;
+    state ^= state >>> 17;
+    state ^= state << 5; state >>>= 0;
+    return state;
+  };
+  const picked = new Set();
+  while (picked.size < Math.min(n, pairs.length)) picked.add(next() % pairs.length);
+  console.log('line\tword\tsynonym\tfield\tfrequency\tverdict');
+  for (const i of [...picked].sort((a, b) => a - b)) {
+    const [line, word, synonym, field] = pairs[i];
+    console.log(`${line}\t${word}\t${synonym}\t${field}\t${freqOf(word)}\t`);
+  }
+}
+
 try {
-  main(process.argv.includes('--check'));
+  main(process.argv.slice(2));
 } catch (e) {
   console.error(`make-dict: ${e.message}`);
   process.exit(1);
