@@ -1,12 +1,18 @@
-// Loading the dictionary at start-up, and the plain synonym pass it feeds.
-//   bench_engine --benchmark_filter=LoadDict
+// Loading the dictionary at start-up, checking one, and the plain synonym
+// pass it feeds.
+//   bench_engine --benchmark_filter='LoadDict|CheckDict'
+// BM_LoadDictShipped loads program/data/dict.dict, or the file named by
+// REWRIX_BENCH_DICT, and reports the heap the table takes.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <malloc.h>
 #include <random>
 #include <unistd.h>
 
+#include "engine/DictCheck.h"
 #include "engine/LoadDict.h"
 #include "engine/ReplaceSynonyms.h"
 #include "platform/Cp936.h"
@@ -51,6 +57,44 @@ void BM_LoadDict(benchmark::State& state) {
     fs::remove(path);
 }
 BENCHMARK(BM_LoadDict)->Arg(300'000)->Unit(benchmark::kMillisecond);
+
+void BM_LoadDictShipped(benchmark::State& state) {
+    const char* chosen = std::getenv("REWRIX_BENCH_DICT");
+    fs::path path =
+        chosen ? fs::path(chosen) : fs::path(REWRIX_SOURCE_DIR "/program/data/dict.dict");
+    double heap = 0;
+    for (auto _ : state) {
+        const std::size_t before = mallinfo2().uordblks;
+        rewrix::engine::DictTable table = rewrix::engine::LoadDict(path);
+        heap = static_cast<double>(mallinfo2().uordblks - before);
+        benchmark::DoNotOptimize(table.Count());
+        state.counters["entries"] = table.Count();
+    }
+    state.counters["heap_bytes"] = heap;
+    state.counters["file_bytes"] = static_cast<double>(fs::file_size(path));
+}
+BENCHMARK(BM_LoadDictShipped)->Unit(benchmark::kMillisecond);
+
+// The checker on a file of a million clean lines: a report within seconds.
+void BM_CheckDict(benchmark::State& state) {
+    std::u16string text;
+    for (char16_t i = 0; i < 1000; ++i) {
+        for (char16_t k = 0; k < 1000; ++k) {
+            text += {char16_t(0x4E00 + i),
+                     char16_t(0x5000 + k),
+                     u'|',
+                     char16_t(0x8000 + i),
+                     char16_t(0x8400 + k),
+                     u'\r',
+                     u'\n'};
+        }
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(rewrix::engine::CheckDictText(text).entries);
+    }
+    state.SetItemsProcessed(state.iterations() * 1'000'000);
+}
+BENCHMARK(BM_CheckDict)->Unit(benchmark::kMillisecond);
 
 // The plain algorithm: one search of the article per entry.
 void BM_ReplaceSynonymsReference(benchmark::State& state) {
