@@ -106,7 +106,12 @@ TEST(Startup, TheShippedDictionaryIsLoaded) {
     settings.programDir = QStringLiteral(REWRIX_PROGRAM_DIR);
     FrmMain window(settings);
     ASSERT_TRUE(window.Form_Load());
-    EXPECT_GT(window.DictTable().Count(), 1000);
+    // Every line of the shipped file, each ending in CR LF, is an entry.
+    QFile shipped(QStringLiteral(REWRIX_PROGRAM_DIR "/data/dict.dict"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const qsizetype lines = shipped.readAll().count("\r\n");
+    EXPECT_GT(lines, 0);
+    EXPECT_EQ(window.DictTable().Count(), lines);
     qApp->setStyleSheet(QString());
 }
 
