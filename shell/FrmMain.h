@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/DictTable.h"
+#include "engine/ToTraditional.h"
 #include "engine/Progress.h"
 #include "engine/YieldHook.h"
 #include "shell/FetchInfo.h"
@@ -178,6 +179,9 @@ protected:
 
 private:
     void BuildMenus();
+    // 选项 → 繁体标准 and the standard chosen there (TraditionalStandardMenu.cpp).
+    void BuildTraditionalStandardMenu();
+    engine::TraditionalStandard ChosenTraditionalStandard() const;
     void BuildFileMenu();
     void BuildEditMenu();
     void UpdateEditMenu();

@@ -71,8 +71,8 @@ void FrmMain::CmdWyc_Click() {
 void FrmMain::CmdFt_Click() {
     EditorBridge bridge(*WebBrowser2);
     try {
-        bridge.SetEditorHtml(QString::fromStdU16String(
-            engine::ToTraditional(bridge.GetEditorHtml().toStdU16String())));
+        bridge.SetEditorHtml(QString::fromStdU16String(engine::ToTraditional(
+            bridge.GetEditorHtml().toStdU16String(), ChosenTraditionalStandard())));
     } catch (const EditorAccessError& error) {
         ShowFailure(this, error.message());
         return;

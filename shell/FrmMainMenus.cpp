@@ -57,6 +57,7 @@ void FrmMain::BuildMenus() {
     AddPlaceholder(menuHelp, QStringLiteral("（暂无帮助）"));
 
     // The options and commands of the program's features, each added by its own function.
+    BuildTraditionalStandardMenu();
 }
 
 void FrmMain::TakePlaceholder(QMenu* menu) {

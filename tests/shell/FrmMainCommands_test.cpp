@@ -316,6 +316,31 @@ TEST_F(Commands, ConvertTurnsTheArticleTraditionalOnceAndForAll) {
     EXPECT_EQ(StateOf(*w().ProgressBar1), plain);
 }
 
+TEST_F(Commands, ConvertWritesTheStandardChosenInTheOptionsAndRemembersIt) {
+    EXPECT_EQ(w().OptionChoice("convert/standard"), "t"); // 通用繁体 by default
+    const struct {
+        const char* value;
+        QString html;
+    } cases[] = {
+        {"t", "<p>軟件和信息，頭髮在臺灣</p>"},
+        {"tw", "<p>軟件和信息，頭髮在臺灣</p>"},
+        {"twp", "<p>軟體和資訊，頭髮在臺灣</p>"},
+        {"hk", "<p>軟件和信息，頭髮在台灣</p>"},
+    };
+    for (const auto& c : cases) {
+        QAction* choice = w().findChild<QAction*>(QStringLiteral("convert/standard=") + c.value);
+        ASSERT_NE(choice, nullptr) << c.value;
+        choice->trigger();
+        Editor().SetEditorHtml("<p>软件和信息，头发在台湾</p>");
+        w().CmdFt->click();
+        EXPECT_EQ(Editor().GetEditorHtml(), c.html) << c.value;
+    }
+    // The next start converts as chosen last.
+    window.reset();
+    Start();
+    EXPECT_EQ(w().OptionChoice("convert/standard"), "hk");
+}
+
 TEST_F(Commands, ConvertingAnEmptyEditorStillReportsSuccess) {
     w().CmdFt->click();
     EXPECT_EQ(Editor().GetEditorHtml(), "");

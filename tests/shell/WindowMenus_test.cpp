@@ -83,9 +83,9 @@ TEST(WindowFrame, MenusInOrderWithAccessKeysAndPlaceholders) {
     EXPECT_EQ(Captions(w.menuEdit),
               (QStringList{"撤销(&U)", "重做(&R)", "-", "全选(&A)", "粘贴(&P)", "清除文章(&L)"}));
     // An empty menu says so, in grey.
-    ASSERT_EQ(w.menuOptions->actions().size(), 1);
-    EXPECT_FALSE(w.menuOptions->actions().front()->isEnabled());
-    EXPECT_FALSE(w.menuOptions->actions().front()->text().isEmpty());
+    ASSERT_EQ(w.menuHelp->actions().size(), 1);
+    EXPECT_FALSE(w.menuHelp->actions().front()->isEnabled());
+    EXPECT_FALSE(w.menuHelp->actions().front()->text().isEmpty());
     // The stored layout's own menu stays out of the bar.
     EXPECT_FALSE(w.menuBar()->actions().contains(w.menu->menuAction()));
     EXPECT_EQ(Action(w, "actionQuit")->shortcut(), QKeySequence("Ctrl+Q"));
@@ -97,8 +97,9 @@ TEST(WindowFrame, OptionsAreRememberedFromOneStartToTheNext) {
         FrmMain w(dir.Settings(1s));
         QAction* whole = w.AddOption("test/wholeWords", "整词替换(&W)", false);
         QAction* keep = w.AddOption("test/keepNumbers", "保护数字(&N)", true);
-        // The placeholder goes with the first option.
-        EXPECT_EQ(Captions(w.menuOptions), (QStringList{"整词替换(&W)", "保护数字(&N)"}));
+        // Options come after the program's own (繁体标准), with no placeholder.
+        EXPECT_EQ(Captions(w.menuOptions),
+                  (QStringList{"繁体标准(&T)", "整词替换(&W)", "保护数字(&N)"}));
         EXPECT_TRUE(whole->isCheckable());
         EXPECT_FALSE(w.OptionChecked("test/wholeWords"));
         EXPECT_TRUE(w.OptionChecked("test/keepNumbers"));
