@@ -2,6 +2,7 @@
 
 #include "engine/DictTable.h"
 #include "engine/ToTraditional.h"
+#include "engine/SynonymReport.h"
 #include "engine/Progress.h"
 #include "engine/YieldHook.h"
 #include "shell/FetchInfo.h"
@@ -32,6 +33,7 @@ namespace rewrix {
 
 class AppSettings;
 class BarProgress;
+class ChangeHighlight;
 class BrowserPane;
 class ControlHost;
 class OwnerDrawnControl;
@@ -149,6 +151,12 @@ public:
     void EditClearArticle();
     bool RichPageShown() const;
 
+    // The review of a rewrite (FrmMainReview.cpp): its figures in the status
+    // bar; with 选项 → 显示改动, what it replaced marked on the plain page
+    // until the text is edited or the next command runs.
+    ChangeHighlight* PlainPageChanges() const { return plainChanges_; }
+    void ClearChanges();
+
     // The controls, named as in the layout.
     UserControl1* UserControl11 = nullptr;
     QGroupBox* Frame2 = nullptr;
@@ -182,6 +190,9 @@ private:
     // 选项 → 繁体标准 and the standard chosen there (TraditionalStandardMenu.cpp).
     void BuildTraditionalStandardMenu();
     engine::TraditionalStandard ChosenTraditionalStandard() const;
+    void BuildReviewMenu();
+    void ShowPlainReview(const std::u16string& article, const std::u16string& result,
+                         const engine::SynonymReport& report, long long milliseconds);
     void BuildFileMenu();
     void BuildEditMenu();
     void UpdateEditMenu();
@@ -203,6 +214,8 @@ private:
     std::unique_ptr<AppSettings> appSettings_;
     QWidget* block_ = nullptr;
     QLabel* statusLine_ = nullptr;
+    ChangeHighlight* plainChanges_ = nullptr;
+    QAction* actionShowChanges_ = nullptr;
     QAction* actionUndo_ = nullptr;
     QAction* actionRedo_ = nullptr;
     QAction* actionSelectAll_ = nullptr;

@@ -4,8 +4,10 @@
 
 #include "engine/RewriteChain.h"
 #include "engine/ToTraditional.h"
+#include "shell/ChangeHighlight.h"
 #include "shell/EditorBridge.h"
 #include "shell/ResultFile.h"
+#include "shell/RewriteStatus.h"
 #include "shell/TextBox.h"
 #include "toolkit/BrowserPane.h"
 #include "toolkit/MessageBox.h"
@@ -13,6 +15,8 @@
 
 #include <QCheckBox>
 #include <QRadioButton>
+
+#include <chrono>
 
 namespace rewrix {
 
@@ -34,6 +38,12 @@ bool Ticked(const QCheckBox& box) {
     return box.checkState() == Qt::Checked;
 }
 
+long long MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now() - start)
+        .count();
+}
+
 void ShowFailure(QWidget* parent, const QString& why) {
     ShowMessageBox(parent, why, QStringLiteral("提示"), QMessageBox::Warning);
 }
@@ -41,17 +51,24 @@ void ShowFailure(QWidget* parent, const QString& why) {
 } // namespace
 
 void FrmMain::CmdDo_Click() {
-    const std::optional<std::u16string> result = engine::RewriteChain(
-        TxtContent->Text().toStdU16String(), ChosenSeparator(*Option1, *Option2), Ticked(*Check1),
-        dictTable_, PlainPageProgress(), YieldToWindow());
+    ClearChanges();
+    const std::u16string text = TxtContent->Text().toStdU16String();
+    engine::SynonymReport report;
+    const auto started = std::chrono::steady_clock::now();
+    const std::optional<std::u16string> result =
+        engine::RewriteChain(text, ChosenSeparator(*Option1, *Option2), Ticked(*Check1),
+                             dictTable_, PlainPageProgress(), YieldToWindow());
     if (!result)
         return;
+    const long long milliseconds = MillisecondsSince(started);
     // One undoable step: Ctrl+Z brings the article back as it was.
     TxtContent->SetText(QString::fromStdU16String(*result));
     ProgressBar1->setText(QStringLiteral("伪原创处理完成！"));
+    ShowPlainReview(engine::CleanedArticle(text), *result, report, milliseconds);
 }
 
 void FrmMain::CmdWyc_Click() {
+    ClearChanges();
     EditorBridge bridge(*WebBrowser2);
     try {
         const std::optional<std::u16string> result = engine::RewriteChain(
@@ -69,18 +86,24 @@ void FrmMain::CmdWyc_Click() {
 }
 
 void FrmMain::CmdFt_Click() {
+    ClearChanges();
     EditorBridge bridge(*WebBrowser2);
+    std::size_t converted = 0;
     try {
-        bridge.SetEditorHtml(QString::fromStdU16String(engine::ToTraditional(
-            bridge.GetEditorHtml().toStdU16String(), ChosenTraditionalStandard())));
+        const std::u16string html = bridge.GetEditorHtml().toStdU16String();
+        const std::u16string traditional = engine::ToTraditional(html, ChosenTraditionalStandard());
+        converted = ConvertedCharacters(html, traditional);
+        bridge.SetEditorHtml(QString::fromStdU16String(traditional));
     } catch (const EditorAccessError& error) {
         ShowFailure(this, error.message());
         return;
     }
     ProgressBar2->setText(QStringLiteral("转换成繁体成功！"));
+    ShowStatus(ConversionStatusLine(converted));
 }
 
 void FrmMain::CmdSave_Click() {
+    ClearChanges();
     QString html;
     try {
         html = EditorBridge(*WebBrowser2).GetEditorHtml();

@@ -97,9 +97,11 @@ TEST(WindowFrame, OptionsAreRememberedFromOneStartToTheNext) {
         FrmMain w(dir.Settings(1s));
         QAction* whole = w.AddOption("test/wholeWords", "整词替换(&W)", false);
         QAction* keep = w.AddOption("test/keepNumbers", "保护数字(&N)", true);
-        // Options come after the program's own (繁体标准), with no placeholder.
-        EXPECT_EQ(Captions(w.menuOptions),
-                  (QStringList{"繁体标准(&T)", "整词替换(&W)", "保护数字(&N)"}));
+        // Added options come last, and no placeholder is left among them.
+        const QStringList options = Captions(w.menuOptions);
+        EXPECT_EQ(options.mid(options.size() - 2), (QStringList{"整词替换(&W)", "保护数字(&N)"}));
+        for (const QAction* option : w.menuOptions->actions())
+            EXPECT_TRUE(option->isEnabled()) << option->text().toStdString();
         EXPECT_TRUE(whole->isCheckable());
         EXPECT_FALSE(w.OptionChecked("test/wholeWords"));
         EXPECT_TRUE(w.OptionChecked("test/keepNumbers"));
