@@ -17,6 +17,10 @@ public:
     struct Entry {
         std::u16string word;
         std::u16string replacement;
+        // The line's other choices for --vary: its non-empty fields from the
+        // second on that differ from the word, kept only when there are two or
+        // more of them (with fewer, the replacement is all there is to choose).
+        std::vector<std::u16string> alternatives = {};
     };
 
     DictTable() = default;

@@ -4,6 +4,7 @@
 
 #include "engine/DictTable.h"
 #include "engine/Progress.h"
+#include "engine/SynonymOptions.h"
 #include "engine/YieldHook.h"
 
 namespace rewrix::engine {
@@ -17,10 +18,19 @@ inline constexpr char16_t kSynonymsBusyText[] = u"伪原创处理中....";
 std::u16string ReplaceSynonyms(const std::u16string& text, const DictTable& table,
                                Progress& progress, const YieldHook& yield = {});
 
+// The same with `options`: an occurrence is replaced only where they allow
+// it (a rejected one is passed over and the search goes on at the next code
+// unit), the replacement may be drawn from the entry's alternatives, and
+// what changed may be reported. With plain options, the same as above.
+std::u16string ReplaceSynonyms(const std::u16string& text, const DictTable& table,
+                               Progress& progress, const YieldHook& yield,
+                               const SynonymOptions& options);
+
 // The plain entry-after-entry algorithm, kept as the reference that any
-// faster one must match exactly.
+// faster one must match exactly, options included.
 std::u16string ReplaceSynonymsReference(const std::u16string& text, const DictTable& table,
-                                        Progress& progress, const YieldHook& yield = {});
+                                        Progress& progress, const YieldHook& yield = {},
+                                        const SynonymOptions& options = {});
 
 // Every occurrence of `word` in `text` replaced in one left-to-right pass.
 std::u16string ReplaceAll(const std::u16string& text, std::u16string_view word,

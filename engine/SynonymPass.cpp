@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/ReplaceSynonyms.h"
+#include "engine/WholeTextPass.h"
 #include "engine/WordAutomaton.h"
 
 namespace rewrix::engine {
@@ -37,6 +38,15 @@ std::u16string SynonymPass::Run(const std::u16string& text, Progress& progress,
         const std::size_t start = end - automaton_.Length(word);
         Found(word, static_cast<int32_t>(start / layout_.blockSize), -1);
     });
+
+    // The block way costs about a block's length per block that may hold a
+    // present word, several times over (copies, rescans, lists); the whole
+    // way costs the text's length per entry present, in quick steps.
+    constexpr std::size_t kBlockCostFactor = 4;
+    if (layout_.wholeTextWhenDense &&
+        candidates_.size() * layout_.blockSize * kBlockCostFactor > queue_.size() * text.size()) {
+        return WholeTextPass(table_).Continue(text, progress, SynonymOptions{});
+    }
 
     // Every twentieth entry is reported, present or not, exactly when the
     // plain pass would report it.

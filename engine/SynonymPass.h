@@ -25,11 +25,18 @@ class WordAutomaton;
 // again the changed stretches, widened on each side by the longest word less
 // one; the words found there are queued for their next entry. An entry whose
 // word is absent thus costs no look at the article at all.
+//
+// Where the words present are spread over most blocks, looking at blocks one
+// by one costs more than rewriting the whole text per entry, and the pass
+// hands the article to WholeTextPass after its first scan.
 class SynonymPass {
 public:
     struct Layout {
         std::size_t blockSize = 256;  // the article is cut into blocks this long
         std::size_t splitSize = 1024; // a block grown past this is cut again
+        // Whether an article where the words present touch most blocks goes
+        // to the whole-text pass, which is faster there.
+        bool wholeTextWhenDense = true;
     };
 
     explicit SynonymPass(const DictTable& table) : SynonymPass(table, Layout{}) {}

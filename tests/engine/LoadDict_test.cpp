@@ -85,3 +85,31 @@ TEST_F(LoadDictTest, AMillionLinesLoadInOrder) {
     EXPECT_EQ(table.Word(0), u"w0");
     EXPECT_EQ(table.Replacement(999'999), u"r999999");
 }
+
+TEST_F(LoadDictTest, FurtherFieldsAreKeptAsAlternativesWhenThereIsAChoice) {
+    using Alternatives = std::vector<std::u16string>;
+    std::string thousand = "w";
+    for (int i = 0; i < 1'000; ++i) {
+        thousand += "|a" + std::to_string(i);
+    }
+    struct Case {
+        std::string line;
+        Alternatives alternatives;
+    } cases[] = {
+        {"A|B|C|D", {u"B", u"C", u"D"}},
+        {"A|B||C|", {u"B", u"C"}}, // empty fields are no choice
+        {"A||C", {}},              // one choice is none: field 2 (empty) stays the rule
+        {"A|A|C", {}},             // the word itself is no choice
+        {"A|B|A|C", {u"B", u"C"}},
+        {"A|B", {}},
+    };
+    for (const Case& c : cases) {
+        const DictTable table = Load(c.line);
+        ASSERT_EQ(table.Count(), 1);
+        EXPECT_EQ(table.Entries()[0].alternatives, c.alternatives) << c.line;
+    }
+    EXPECT_EQ(Load("A||C").Replacement(0), u"");
+    const DictTable many = Load(thousand);
+    EXPECT_EQ(many.Replacement(0), u"a0");
+    EXPECT_EQ(many.Entries()[0].alternatives.size(), 1'000u);
+}

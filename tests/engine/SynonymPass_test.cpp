@@ -11,6 +11,7 @@
 #include "RecordingProgress.h"
 #include "engine/ReplaceSynonyms.h"
 #include "engine/SynonymPass.h"
+#include "engine/WholeTextPass.h"
 
 using namespace rewrix::engine;
 
@@ -80,9 +81,11 @@ struct Generator {
 // Runs the fast pass in every layout and checks text and reports against the plain pass.
 void ExpectSameAsPlain(const std::u16string& text, const DictTable& table) {
     // Tiny blocks make every change a split, which is slow on long texts.
-    static const std::vector<SynonymPass::Layout> tiny = {{1, 1}, {1, 3}, {2, 2},
-                                                          {3, 7}, {5, 9}, {}};
-    static const std::vector<SynonymPass::Layout> small = {{16, 48}, {}};
+    // The block pass is held to its blocks here; the default layout may hand
+    // a dense article to the whole-text pass, which is checked on its own too.
+    static const std::vector<SynonymPass::Layout> tiny = {
+        {1, 1, false}, {1, 3, false}, {2, 2, false}, {3, 7, false}, {5, 9, false}, {}};
+    static const std::vector<SynonymPass::Layout> small = {{16, 48, false}, {}};
     RecordingProgress plain;
     const std::u16string expected = ReplaceSynonymsReference(text, table, plain);
     const bool isLong = std::max(text.size(), expected.size()) > 2000;
@@ -93,6 +96,10 @@ void ExpectSameAsPlain(const std::u16string& text, const DictTable& table) {
             << Show(text, table) << ", blocks " << layout.blockSize << "/" << layout.splitSize;
         ASSERT_EQ(fast.calls, plain.calls) << Show(text, table);
     }
+    RecordingProgress whole;
+    ASSERT_EQ(Show(WholeTextPass(table).Run(text, whole, {}, {})), Show(expected))
+        << Show(text, table) << ", whole text";
+    ASSERT_EQ(whole.calls, plain.calls) << Show(text, table);
 }
 
 } // namespace
