@@ -8,6 +8,8 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +19,7 @@
 #include "cli/ProgressLine.h"
 #include "cli/ReportLine.h"
 #include "engine/LoadDict.h"
+#include "engine/ProtectedText.h"
 #include "engine/RewriteChain.h"
 #include "engine/RewriteFigures.h"
 #include "engine/ToTraditional.h"
@@ -135,6 +138,38 @@ bool WriteStdout(const std::string& bytes, std::string& why) {
     return true;
 }
 
+// Protected-term lists are short; a bigger file is surely the wrong one, and
+// its terms would only slow every rewrite down.
+constexpr std::size_t kMaxTermsFileBytes = 4u << 20;
+
+// The terms of a --protect file, or a reason in `why`.
+std::optional<std::vector<std::u16string>> LoadTerms(const std::string& path, std::string& why) {
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (!ec && size > kMaxTermsFileBytes) {
+        why = "the protected terms file is larger than 4 MB";
+        return std::nullopt;
+    }
+    std::string bytes;
+    if (!ReadInput(path, bytes, why)) {
+        return std::nullopt;
+    }
+    if (bytes.size() > kMaxTermsFileBytes) {
+        why = "the protected terms file is larger than 4 MB";
+        return std::nullopt;
+    }
+    if (bytes.starts_with("\xEF\xBB\xBF")) {
+        bytes.erase(0, 3);
+    }
+    const std::u16string text = platform::Charset::Utf8().Decode(bytes);
+    // Bytes that are not UTF-8 come back as U+FFFD and so encode differently.
+    if (platform::Charset::Utf8().Encode(text) != bytes) {
+        why = "the protected terms file is not UTF-8 text";
+        return std::nullopt;
+    }
+    return engine::ParseTermLines(text);
+}
+
 std::string DisplayName(const std::string& input) {
     return input == "-" ? std::string("standard input") : input;
 }
@@ -225,6 +260,31 @@ int RunCli(const std::vector<std::string>& args) {
         table = engine::DictFromText(platform::DecodeCp936(bytes));
     }
 
+    engine::SynonymSettings synonymSettings;
+    synonymSettings.protectTokens = o.protectTokens;
+    synonymSettings.vary = o.vary;
+    if (o.protectFile) {
+        std::string why;
+        std::optional<std::vector<std::u16string>> terms = LoadTerms(*o.protectFile, why);
+        if (!terms) {
+            Report(*o.protectFile + ": " + why);
+            return kExitFailed;
+        }
+        synonymSettings.protectedTerms = std::move(*terms);
+    }
+    std::unique_ptr<engine::WordSegmenter> segmenter;
+    if (o.wholeWords && o.synonyms) {
+        std::string why;
+        segmenter = engine::WordSegmenter::Load(
+            engine::WordSegmenter::ShippedDictionary(ProgramDirectory()), why);
+        if (!segmenter) {
+            Report("the word segmenter cannot start: " + why);
+            return kExitFailed;
+        }
+        synonymSettings.wholeWords = true;
+        synonymSettings.segmenter = segmenter.get();
+    }
+
     if (o.seed) {
         engine::RandomSource::Program().Start(*o.seed);
     }
@@ -272,7 +332,8 @@ int RunCli(const std::vector<std::string>& args) {
         const auto started = std::chrono::steady_clock::now();
         std::optional<engine::RewriteFigures> figures;
         if (std::optional<std::u16string> rewritten =
-                engine::RewriteChain(text, o.shuffle, o.synonyms, table, progress)) {
+                engine::RewriteChain(text, o.shuffle, o.synonyms, table, synonymSettings,
+                                     progress)) {
             text = std::move(*rewritten);
             if (o.progress) {
                 line.Finish(kFinalText);

@@ -9,7 +9,8 @@ namespace rewrix::cli {
 const char* const kUsage =
     "Usage: rewrix-cli [--dict FILE] [--shuffle none|paragraph|sentence] [--no-synonyms]\n"
     "                  [--traditional[=t|tw|twp|hk]] [--seed N] [--encoding NAME]\n"
-    "                  [--progress] [-o DIR] [--report] [FILE...]\n"
+    "                  [--progress] [-o DIR] [--whole-words] [--protect-tokens]\n"
+    "                  [--protect FILE] [--vary] [--report] [FILE...]\n"
     "       rewrix-cli --check-dict FILE\n"
     "\n"
     "Rewrites each FILE (or standard input) and writes the result in UTF-8: to\n"
@@ -35,6 +36,13 @@ const char* const kUsage =
     "                     error: {\"input\", \"replacements\", \"changed\",\n"
     "                     \"similarity\", \"originality\", \"simhash_distance\",\n"
     "                     \"milliseconds\"}\n"
+    "  --whole-words      replace only whole words, as a Chinese word segmenter\n"
+    "                     cuts the text; numbers, Latin words and addresses stay\n"
+    "  --protect-tokens   leave numbers, dates, Latin words, web and e-mail\n"
+    "                     addresses and Chinese numbers unchanged\n"
+    "  --protect FILE     never change the terms listed in FILE (UTF-8, one a line)\n"
+    "  --vary             pick each replacement at random among a dictionary\n"
+    "                     line's synonyms (word|one|two|...)\n"
     "  --check-dict FILE  list, with line numbers, the lines of dictionary FILE\n"
     "                     that would harm an article; exit status 0 when none,\n"
     "                     1 when some, 2 when FILE cannot be read\n"
@@ -98,6 +106,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             flag(o.progress);
         } else if (arg == "--report") {
             flag(o.report);
+        } else if (arg == "--whole-words") {
+            flag(o.wholeWords);
+        } else if (arg == "--protect-tokens") {
+            flag(o.protectTokens);
+        } else if (arg == "--vary") {
+            flag(o.vary);
+        } else if (arg == "--protect") {
+            if (auto v = value()) {
+                o.protectFile = *v;
+            }
         } else if (arg == "--dict") {
             if (auto v = value()) {
                 o.dict = *v;

@@ -24,6 +24,11 @@ struct CliOptions {
     std::optional<std::string> outputDir;
     std::vector<std::string> inputs;      // "-" or none: standard input
     std::optional<std::string> checkDict; // check this dictionary instead of rewriting
+    // Safe rewriting.
+    bool wholeWords = false;
+    bool protectTokens = false;
+    std::optional<std::string> protectFile; // terms never changed, one a line
+    bool vary = false;
 
     bool operator==(const CliOptions&) const = default;
 };

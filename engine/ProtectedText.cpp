@@ -130,6 +130,23 @@ TextSpan EmailAround(std::u16string_view text, std::size_t at) {
 
 } // namespace
 
+std::vector<std::u16string> ParseTermLines(std::u16string_view lines) {
+    std::vector<std::u16string> terms;
+    while (!lines.empty()) {
+        const std::size_t end = lines.find(u'\n');
+        std::u16string_view line = lines.substr(0, end);
+        lines.remove_prefix(end == std::u16string_view::npos ? lines.size() : end + 1);
+        constexpr std::u16string_view kBlanks = u" \t\r";
+        const std::size_t first = line.find_first_not_of(kBlanks);
+        if (first == std::u16string_view::npos) {
+            continue;
+        }
+        line = line.substr(first, line.find_last_not_of(kBlanks) - first + 1);
+        terms.emplace_back(line);
+    }
+    return terms;
+}
+
 std::vector<TextSpan> MergeSpans(std::vector<TextSpan> a, const std::vector<TextSpan>& b) {
     a.insert(a.end(), b.begin(), b.end());
     std::sort(a.begin(), a.end(),

@@ -23,6 +23,10 @@ std::vector<TextSpan> FindProtectedTokens(std::u16string_view text);
 // stretches merged where they touch or overlap. Empty terms are ignored.
 std::vector<TextSpan> FindTerms(std::u16string_view text, const std::vector<std::u16string>& terms);
 
+// The terms of a list written one a line (LF or CR LF): blanks and tabs
+// around a term are dropped, and so are lines left empty.
+std::vector<std::u16string> ParseTermLines(std::u16string_view lines);
+
 // The union of two sets of stretches, ascending and merged.
 std::vector<TextSpan> MergeSpans(std::vector<TextSpan> a, const std::vector<TextSpan>& b);
 

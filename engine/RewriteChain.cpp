@@ -37,4 +37,21 @@ std::optional<std::u16string> RewriteChain(const std::u16string& text, Separator
     return result;
 }
 
+std::optional<std::u16string> RewriteChain(const std::u16string& text, Separator separator,
+                                           bool synonyms, const DictTable& table,
+                                           const SynonymSettings& settings, Progress& progress,
+                                           const YieldHook& yield, RandomSource& random) {
+    if (text.size() < kMinimumRewriteLength) {
+        return std::nullopt;
+    }
+    std::u16string result = ClearVBCRlF(CollapseCrLf(text), kCrLf);
+    result = ShufflePieces(result, SeparatorText(separator), progress, yield, random);
+    if (synonyms) {
+        // Boundaries and protected stretches belong to the shuffled text.
+        const SynonymOptions options = PrepareSynonymOptions(result, settings, random);
+        result = ReplaceSynonyms(result, table, progress, yield, options);
+    }
+    return result;
+}
+
 } // namespace rewrix::engine

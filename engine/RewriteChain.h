@@ -7,6 +7,7 @@
 #include "engine/DictTable.h"
 #include "engine/Progress.h"
 #include "engine/RandomSource.h"
+#include "engine/SynonymSettings.h"
 #include "engine/YieldHook.h"
 
 namespace rewrix::engine {
@@ -32,6 +33,14 @@ inline constexpr std::size_t kMinimumRewriteLength = 10;
 std::optional<std::u16string> RewriteChain(const std::u16string& text, Separator separator,
                                            bool synonyms, const DictTable& table,
                                            Progress& progress, const YieldHook& yield = {},
+                                           RandomSource& random = RandomSource::Program());
+
+// The same with the user's choices for the synonym step; with default
+// settings, exactly the chain above.
+std::optional<std::u16string> RewriteChain(const std::u16string& text, Separator separator,
+                                           bool synonyms, const DictTable& table,
+                                           const SynonymSettings& settings, Progress& progress,
+                                           const YieldHook& yield = {},
                                            RandomSource& random = RandomSource::Program());
 
 } // namespace rewrix::engine

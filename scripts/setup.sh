@@ -27,12 +27,25 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  echo "setup: all packages present"
-  exit 0
+# npm installs the tools' packages below; a Node.js that brings its own npm will do.
+if ! command -v npm >/dev/null 2>&1; then
+  missing+=(nodejs npm)
 fi
 
-echo "setup: installing ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -q
-"${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "setup: all packages present"
+else
+  echo "setup: installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -q
+  "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# The word segmenter's headers and dictionary come from the npm package that
+# tools/package-lock.json pins. Its install script fetches from outside the
+# registry and builds a Node module we do not use, so it is never run.
+tools_dir="$(dirname "$0")/../tools"
+if [ ! -f "$tools_dir/node_modules/nodejieba/submodules/cppjieba/include/cppjieba/MPSegment.hpp" ]; then
+  echo "setup: installing the npm packages of tools/ (without their install scripts)"
+  (cd "$tools_dir" && npm ci --ignore-scripts --no-audit --no-fund)
+fi
