@@ -98,7 +98,10 @@ std::unique_ptr<WordSegmenter> WordSegmenter::Load(const std::filesystem::path& 
     }
 }
 
-std::vector<std::size_t> WordSegmenter::Boundaries(std::u16string_view text) const {
+namespace {
+
+std::vector<std::size_t> PieceBoundaries(const cppjieba::MPSegment& segment,
+                                         std::u16string_view text) {
     // The library cuts UTF-8 and counts in code points: each code point's
     // place in the UTF-16 text is kept to map its cuts back.
     std::string utf8;
@@ -120,7 +123,7 @@ std::vector<std::size_t> WordSegmenter::Boundaries(std::u16string_view text) con
     unitOf.push_back(text.size());
 
     std::vector<cppjieba::Word> words;
-    impl_->segment.Cut(utf8, words);
+    segment.Cut(utf8, words);
     std::vector<std::size_t> boundaries{0};
     for (const cppjieba::Word& w : words) {
         for (std::size_t end : {std::size_t{w.unicode_offset},
@@ -129,6 +132,49 @@ std::vector<std::size_t> WordSegmenter::Boundaries(std::u16string_view text) con
                 boundaries.push_back(unitOf[end]);
             }
         }
+    }
+    if (boundaries.back() != text.size()) {
+        boundaries.push_back(text.size());
+    }
+    return boundaries;
+}
+
+} // namespace
+
+std::vector<std::size_t> WordSegmenter::Boundaries(std::u16string_view text) const {
+    // The library's cost and memory grow fast with the length of what it is
+    // given at once, so the text goes in pieces of at most kPiece code units,
+    // ended at a mark where words end anyway. A stretch without one (a very
+    // long "word") is cut where it must be, and no boundary is invented there.
+    constexpr std::size_t kPiece = 2048;
+    constexpr std::u16string_view kBreaks = u"\n\r\t 。，！？；：、,.!?;:";
+    std::vector<std::size_t> boundaries{0};
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = std::min(text.size(), start + kPiece);
+        bool forced = false;
+        if (end < text.size()) {
+            std::size_t cut = end;
+            while (cut > start + kPiece / 2 && kBreaks.find(text[cut - 1]) == std::u16string_view::npos) {
+                --cut;
+            }
+            if (cut > start + kPiece / 2) {
+                end = cut;
+            } else {
+                forced = true;
+                if (text[end - 1] >= 0xD800 && text[end - 1] <= 0xDBFF) {
+                    --end; // never between the halves of a pair
+                }
+            }
+        }
+        for (std::size_t b : PieceBoundaries(impl_->segment, text.substr(start, end - start))) {
+            if (start + b > boundaries.back()) {
+                boundaries.push_back(start + b);
+            }
+        }
+        if (forced && boundaries.back() == end) {
+            boundaries.pop_back();
+        }
+        start = end;
     }
     if (boundaries.back() != text.size()) {
         boundaries.push_back(text.size());

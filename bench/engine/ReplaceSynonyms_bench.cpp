@@ -142,3 +142,76 @@ void BM_WordAutomaton300k(benchmark::State& state) {
 BENCHMARK(BM_WordAutomaton300k)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+namespace {
+
+// Dense articles: every entry is present and rewrites about a hundred places.
+// The article holds 200 characters a hundred times each; entry r·200 + k
+// turns the k-th character of round r into the k-th of round r + 1, so each
+// round of 200 entries finds all its words. With `grow`, a replacement also
+// writes a character that no entry looks for, so the text grows.
+struct Dense {
+    engine::DictTable table;
+    std::u16string article;
+};
+
+Dense MakeDense(int rounds, bool grow) {
+    auto character = [](int round, int k) { return static_cast<char16_t>(0x4E00 + round * 200 + k); };
+    Dense d;
+    for (int r = 0; r < rounds; ++r) {
+        for (int k = 0; k < 200; ++k) {
+            std::u16string replacement(1, character(r + 1, k));
+            if (grow) {
+                replacement += u'。';
+            }
+            d.table.Add(std::u16string(1, character(r, k)), replacement);
+        }
+    }
+    d.table.Automaton();
+    std::mt19937 random(5);
+    for (int i = 0; i < 20'000; ++i) {
+        d.article.push_back(character(0, static_cast<int>(random() % 200)));
+    }
+    return d;
+}
+
+const Dense& DenseSameLength() {
+    static const Dense d = MakeDense(10, false); // 2,000 entries
+    return d;
+}
+
+const Dense& DenseGrowing() {
+    static const Dense d = MakeDense(2, true); // 400 entries, 20,000 → 60,000
+    return d;
+}
+
+template <typename Replace>
+void RunDense(benchmark::State& state, const Dense& d, Replace replace) {
+    engine::NullProgress progress;
+    std::size_t length = 0;
+    for (auto _ : state) {
+        std::u16string result = replace(d.article, d.table, progress);
+        length = result.size();
+        benchmark::DoNotOptimize(result);
+    }
+    state.counters["entries"] = d.table.Count();
+    state.counters["result"] = static_cast<double>(length);
+}
+
+void BM_ReplaceSynonymsDense(benchmark::State& state) { RunDense(state, DenseSameLength(), Fast); }
+BENCHMARK(BM_ReplaceSynonymsDense)->Unit(benchmark::kMillisecond);
+void BM_ReplaceSynonymsReferenceDense(benchmark::State& state) {
+    RunDense(state, DenseSameLength(), Plain);
+}
+BENCHMARK(BM_ReplaceSynonymsReferenceDense)->Unit(benchmark::kMillisecond);
+
+void BM_ReplaceSynonymsDenseGrowing(benchmark::State& state) {
+    RunDense(state, DenseGrowing(), Fast);
+}
+BENCHMARK(BM_ReplaceSynonymsDenseGrowing)->Unit(benchmark::kMillisecond);
+void BM_ReplaceSynonymsReferenceDenseGrowing(benchmark::State& state) {
+    RunDense(state, DenseGrowing(), Plain);
+}
+BENCHMARK(BM_ReplaceSynonymsReferenceDenseGrowing)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -494,6 +494,71 @@ TEST_F(RewrixCli, ReportLinesStartTheirOwnLineAfterTheProgressLine) {
     ASSERT_EQ(figures.size(), 2u) << err;
     EXPECT_TRUE(figures[0].starts_with(R"({"input":"a.txt",)"));
     EXPECT_TRUE(figures[1].starts_with(R"({"input":"b.txt",)"));
+
+TEST_F(RewrixCli, SafeRewritingKeepsWordsNumbersAndTermsWhole) {
+    Write("safe.dict", Gbk("有名|著名\r\n-1|⑴\r\n"));
+    const std::string article = "他很有名，专有名词，2023-10-15。";
+    struct Case {
+        std::vector<std::string> options;
+        std::string output;
+    } cases[] = {
+        {{}, "他很著名，专著名词，2023⑴0⑴5。"},
+        {{"--protect-tokens"}, "他很著名，专著名词，2023-10-15。"},
+        {{"--whole-words"}, "他很著名，专有名词，2023-10-15。"},
+        {{"--protect", "terms.txt"}, "他很著名，专有名词，2023⑴0⑴5。"},
+        {{"--protect", "empty.txt"}, "他很著名，专著名词，2023⑴0⑴5。"},
+        {{"--protect", "long.txt"}, "他很著名，专有名词，2023⑴0⑴5。"},
+    };
+    Write("terms.txt", "\xEF\xBB\xBF  专有名词 \r\n\r\n");
+    Write("empty.txt", "");
+    std::string longTerm;
+    for (int i = 0; i < 10'000; ++i) {
+        longTerm += "长";
+    }
+    Write("long.txt", longTerm + "\n专有名词\n");
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--dict", "safe.dict"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        Outcome o = Run(args, article);
+        EXPECT_EQ(o.status, 0) << o.err;
+        EXPECT_EQ(o.out, c.output) << (c.options.empty() ? "" : c.options[0]);
+    }
+}
+
+TEST_F(RewrixCli, AProtectedTermsFileItCannotUseIsAClearError) {
+    Write("binary.txt", std::string("\x89PNG\r\n\x1A\n\0\0\xFF\xFE", 12));
+    Write("huge.txt", std::string(5u << 20, 'a'));
+    struct Case {
+        std::string file, message;
+    } cases[] = {
+        {"binary.txt", "rewrix-cli: binary.txt: the protected terms file is not UTF-8 text\n"},
+        {"huge.txt", "rewrix-cli: huge.txt: the protected terms file is larger than 4 MB\n"},
+        {"missing.txt", "rewrix-cli: missing.txt: No such file or directory\n"},
+    };
+    for (const Case& c : cases) {
+        Outcome o = Run(WithDict({"--protect", c.file}), "美丽的头发啊，真美丽。");
+        EXPECT_EQ(o.status, 1);
+        EXPECT_EQ(o.err, c.message);
+        EXPECT_EQ(o.out, "");
+    }
+}
+
+TEST_F(RewrixCli, VaryDrawsAlternativesFromTheSeededRandomSource) {
+    // 头发|秀发|多余 offers two choices; 美丽|漂亮 only one.
+    const std::string article = "头发头发头发头发头发头发，美丽。";
+    EXPECT_EQ(Run(WithDict({}), article).out, "秀发秀发秀发秀发秀发秀发，好看。");
+    std::set<std::string> seen;
+    for (const char* seed : {"1", "2", "3"}) {
+        Outcome o = Run(WithDict({"--vary", "--seed", seed}), article);
+        EXPECT_EQ(o.status, 0) << o.err;
+        EXPECT_TRUE(o.out.ends_with("，好看。")) << o.out;
+        EXPECT_EQ(Run(WithDict({"--vary", "--seed", seed}), article).out, o.out);
+        seen.insert(o.out);
+    }
+    EXPECT_GT(seen.size(), 1u);
+    const std::string all = *seen.begin() + *seen.rbegin();
+    EXPECT_NE(all.find("多余"), std::string::npos);
+    EXPECT_NE(all.find("秀发"), std::string::npos);
 }
 
 TEST_F(RewrixCli, ChecksADictionaryAndTellsByItsStatusWhetherItFoundHarm) {
