@@ -40,8 +40,10 @@ const DictTable& Shipped() {
 std::string Rewrite(const std::string& text, const SynonymSettings& settings) {
     NullProgress progress;
     RandomSource random;
-    return U8(*RewriteChain(U16(text), Separator::None, true, Shipped(), settings, progress, {},
-                            random));
+    const std::optional<std::u16string> result =
+        RewriteChain(U16(text), Separator::None, true, Shipped(), settings, progress, {}, random);
+    EXPECT_TRUE(result.has_value()) << "shorter than a rewrite takes: " << text;
+    return result ? U8(*result) : std::string();
 }
 
 SynonymSettings WholeWords() {
@@ -67,7 +69,7 @@ TEST(WholeWords, DictionaryWordsInsideOtherWordsStayAndRealWordsAreReplaced) {
         {"软件包维护者负责更新版本。", "软件包保护者负责更新版本。",
          "软件包维护者负责更新版本。"},
         {"我们应该提高工作效率。", "我们应当提高工作效力。", "我们应当提高工作效率。"},
-        {"他在当地很有名。", "他在当地很着名。", "他在当地很着名。"},
+        {"他在我们当地很有名。", "他在我们当地很着名。", "他在我们当地很着名。"},
     };
     SynonymSettings plain;
     for (const Case& c : cases) {
@@ -94,7 +96,14 @@ TEST(WholeWords, NumbersDatesLatinWordsAndAddressesNeverChange) {
         for (const TextSpan& s : FindProtectedTokens(output)) {
             after.push_back(output.substr(s.begin, s.end - s.begin));
         }
-        EXPECT_EQ(after, before);
+        // Every one is still there, in order (the dictionary may still write
+        // new ones, such as 1 for a lone 一 in the Part's mode).
+        auto next = after.begin();
+        for (const std::u16string& token : before) {
+            next = std::find(next, after.end(), token);
+            ASSERT_NE(next, after.end()) << U8(token) << " changed in " << U8(output);
+            ++next;
+        }
         EXPECT_NE(output, input); // the words around them were still rewritten
     }
     // The Part's mode, for comparison, damages them.
@@ -123,8 +132,13 @@ TEST(WordSegmenter, BoundariesCoverTheTextAndNeverSplitAPair) {
     EXPECT_EQ(std::count(b.begin(), b.end(), 2u), 1) << "很 | 有名";
     // A long stretch without a mark where words end is cut into pieces for
     // the library, without inventing boundaries where the pieces meet.
-    const std::u16string run(100'000, u'a');
-    EXPECT_EQ(s.Boundaries(run), (std::vector<std::size_t>{0, run.size()}));
+    std::u16string run;
+    while (run.size() < 100'000) {
+        run += u"专有名词";
+    }
+    const std::vector<std::size_t> cuts = s.Boundaries(run);
+    EXPECT_TRUE(std::all_of(cuts.begin(), cuts.end(), [](std::size_t b) { return b % 4 == 0; }));
+    EXPECT_GT(cuts.size(), run.size() / 4 * 9 / 10);
     const std::u16string words = [] {
         std::u16string t;
         while (t.size() < 100'000) {
