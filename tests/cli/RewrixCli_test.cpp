@@ -494,6 +494,7 @@ TEST_F(RewrixCli, ReportLinesStartTheirOwnLineAfterTheProgressLine) {
     ASSERT_EQ(figures.size(), 2u) << err;
     EXPECT_TRUE(figures[0].starts_with(R"({"input":"a.txt",)"));
     EXPECT_TRUE(figures[1].starts_with(R"({"input":"b.txt",)"));
+}
 
 TEST_F(RewrixCli, SafeRewritingKeepsWordsNumbersAndTermsWhole) {
     Write("safe.dict", Gbk("有名|著名\r\n-1|⑴\r\n"));
