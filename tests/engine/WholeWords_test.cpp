@@ -1,12 +1,11 @@
-// Whole-word rewriting with the shipped dictionary and the shipped word
-// segmenter, on real sentences where plain replacement damages the text.
+// Whole-word rewriting with the shipped word segmenter, on real sentences
+// where plain replacement damages the text, with entries that do the damage.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
 
-#include "engine/LoadDict.h"
 #include "engine/ProtectedText.h"
 #include "engine/RewriteChain.h"
 #include "engine/WordSegmenter.h"
@@ -32,8 +31,21 @@ const WordSegmenter& Segmenter() {
     return *segmenter;
 }
 
-const DictTable& Shipped() {
-    static const DictTable table = LoadDict(REWRIX_SOURCE_DIR "/program/data/dict.dict");
+// Entries that plain replacement turns against real prose: words that also
+// sit inside longer words or across two, single numerals, a hyphen and digit.
+const DictTable& Fixture() {
+    static const DictTable table = [] {
+        DictTable t;
+        for (const auto& [word, replacement] : std::vector<std::pair<std::u16string, std::u16string>>{
+                 {u"有名", u"著名"}, {u"何时", u"什么时候"}, {u"秋天", u"秋季"},
+                 {u"获取", u"获得"}, {u"的当", u"确当"}, {u"维护", u"保护"},
+                 {u"随便", u"随意"}, {u"应该", u"应当"}, {u"效率", u"效力"},
+                 {u"一", u"1"}, {u"二", u"2"}, {u"五", u"5"}, {u"十", u"10"},
+                 {u"-1", u"⑴"}, {u"-3", u"⑶"}, {u"ww", u"WW"}, {u"com", u"net"}}) {
+            t.Add(word, replacement);
+        }
+        return t;
+    }();
     return table;
 }
 
@@ -41,7 +53,7 @@ std::string Rewrite(const std::string& text, const SynonymSettings& settings) {
     NullProgress progress;
     RandomSource random;
     const std::optional<std::u16string> result =
-        RewriteChain(U16(text), Separator::None, true, Shipped(), settings, progress, {}, random);
+        RewriteChain(U16(text), Separator::None, true, Fixture(), settings, progress, {}, random);
     EXPECT_TRUE(result.has_value()) << "shorter than a rewrite takes: " << text;
     return result ? U8(*result) : std::string();
 }
@@ -59,7 +71,7 @@ TEST(WholeWords, DictionaryWordsInsideOtherWordsStayAndRealWordsAreReplaced) {
     struct Case {
         std::string text, plain, wholeWords;
     } cases[] = {
-        {"这是一个专有名词，不能随便改动。", "这是1个专着名词，不能随意改动。",
+        {"这是一个专有名词，不能随便改动。", "这是1个专著名词，不能随意改动。",
          "这是一个专有名词，不能随意改动。"},
         {"你在任何时候都可以联系我们。", "你在任什么时候候都可以联系我们。",
          "你在任何时候都可以联系我们。"},
@@ -69,7 +81,7 @@ TEST(WholeWords, DictionaryWordsInsideOtherWordsStayAndRealWordsAreReplaced) {
         {"软件包维护者负责更新版本。", "软件包保护者负责更新版本。",
          "软件包维护者负责更新版本。"},
         {"我们应该提高工作效率。", "我们应当提高工作效力。", "我们应当提高工作效率。"},
-        {"他在我们当地很有名。", "他在我们当地很着名。", "他在我们当地很着名。"},
+        {"他在我们当地很有名。", "他在我们当地很著名。", "他在我们当地很著名。"},
     };
     SynonymSettings plain;
     for (const Case& c : cases) {
