@@ -1,7 +1,11 @@
 #include "engine/WordSegmenter.h"
 
+#include <algorithm>
 #include <fstream>
+#include <future>
 #include <sstream>
+#include <system_error>
+#include <thread>
 
 #include <cppjieba/MPSegment.hpp>
 
@@ -148,13 +152,18 @@ std::vector<std::size_t> WordSegmenter::Boundaries(std::u16string_view text) con
     // long "word") is cut where it must be, and no boundary is invented there.
     constexpr std::size_t kPiece = 2048;
     constexpr std::u16string_view kBreaks = u"\n\r\t 。，！？；：、,.!?;:";
-    std::vector<std::size_t> boundaries{0};
+    struct Piece {
+        std::size_t start, end;
+        bool forced;
+    };
+    std::vector<Piece> pieces;
     for (std::size_t start = 0; start < text.size();) {
         std::size_t end = std::min(text.size(), start + kPiece);
         bool forced = false;
         if (end < text.size()) {
             std::size_t cut = end;
-            while (cut > start + kPiece / 2 && kBreaks.find(text[cut - 1]) == std::u16string_view::npos) {
+            while (cut > start + kPiece / 2 &&
+                   kBreaks.find(text[cut - 1]) == std::u16string_view::npos) {
                 --cut;
             }
             if (cut > start + kPiece / 2) {
@@ -166,15 +175,47 @@ std::vector<std::size_t> WordSegmenter::Boundaries(std::u16string_view text) con
                 }
             }
         }
-        for (std::size_t b : PieceBoundaries(impl_->segment, text.substr(start, end - start))) {
-            if (start + b > boundaries.back()) {
-                boundaries.push_back(start + b);
+        pieces.push_back({start, end, forced});
+        start = end;
+    }
+
+    // Pieces are independent, so a long text is shared among the processors.
+    auto segmentPieces = [&](std::size_t first, std::size_t last) {
+        std::vector<std::size_t> found;
+        for (std::size_t p = first; p < last; ++p) {
+            const Piece& piece = pieces[p];
+            const std::vector<std::size_t> local =
+                PieceBoundaries(impl_->segment, text.substr(piece.start, piece.end - piece.start));
+            for (std::size_t b : local) {
+                const bool inventedCut = piece.forced && piece.start + b == piece.end;
+                if (b > 0 && !inventedCut) {
+                    found.push_back(piece.start + b);
+                }
             }
         }
-        if (forced && boundaries.back() == end) {
-            boundaries.pop_back();
+        return found;
+    };
+    constexpr std::size_t kPiecesPerThread = 16;
+    const std::size_t threads = std::clamp<std::size_t>(
+        std::min<std::size_t>(std::thread::hardware_concurrency(), 4), 1,
+        std::max<std::size_t>(pieces.size() / kPiecesPerThread, 1));
+    std::vector<std::future<std::vector<std::size_t>>> others;
+    for (std::size_t t = 1; t < threads; ++t) {
+        const std::size_t first = pieces.size() * t / threads;
+        const std::size_t last = pieces.size() * (t + 1) / threads;
+        try {
+            others.push_back(std::async(std::launch::async, segmentPieces, first, last));
+        } catch (const std::system_error&) {
+            // No thread to be had: this one does that share too, later.
+            others.push_back(std::async(std::launch::deferred, segmentPieces, first, last));
         }
-        start = end;
+    }
+    std::vector<std::size_t> boundaries{0};
+    std::vector<std::size_t> mine = segmentPieces(0, pieces.size() / threads);
+    boundaries.insert(boundaries.end(), mine.begin(), mine.end());
+    for (auto& other : others) {
+        std::vector<std::size_t> theirs = other.get();
+        boundaries.insert(boundaries.end(), theirs.begin(), theirs.end());
     }
     if (boundaries.back() != text.size()) {
         boundaries.push_back(text.size());

@@ -3,6 +3,7 @@
 #include "engine/DictTable.h"
 #include "engine/ToTraditional.h"
 #include "engine/SynonymReport.h"
+#include "engine/SynonymSettings.h"
 #include "engine/Progress.h"
 #include "engine/YieldHook.h"
 #include "shell/FetchInfo.h"
@@ -18,6 +19,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -185,8 +187,19 @@ protected:
     // Tab and Shift+Tab move the focus along the tab order of the layout.
     bool focusNextPrevChild(bool next) override;
 
+    // The synonym step's settings as 选项 says (FrmMainSafeRewrite.cpp); nullopt
+    // when whole words are asked and the word segmenter cannot be had (the user
+    // has been told).
+    std::optional<engine::SynonymSettings> SynonymSettingsForRewrite();
+
 private:
     void BuildMenus();
+    // 选项 → 按词替换, 保护数字, 随机选择同义词 and 锁定词… (FrmMainSafeRewrite.cpp).
+    void BuildSafeRewriteOptions();
+    void StartSegmenterLoad();
+    void EditProtectedTerms();
+    struct SegmenterLoad;
+    std::shared_ptr<SegmenterLoad> segmenterLoad_;
     // 选项 → 繁体标准 and the standard chosen there (TraditionalStandardMenu.cpp).
     void BuildTraditionalStandardMenu();
     engine::TraditionalStandard ChosenTraditionalStandard() const;

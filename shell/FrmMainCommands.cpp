@@ -54,10 +54,14 @@ void FrmMain::CmdDo_Click() {
     ClearChanges();
     const std::u16string text = TxtContent->Text().toStdU16String();
     engine::SynonymReport report;
+    std::optional<engine::SynonymSettings> synonymSettings = SynonymSettingsForRewrite();
+    if (!synonymSettings)
+        return;
+    synonymSettings->report = &report;
     const auto started = std::chrono::steady_clock::now();
     const std::optional<std::u16string> result =
         engine::RewriteChain(text, ChosenSeparator(*Option1, *Option2), Ticked(*Check1),
-                             dictTable_, PlainPageProgress(), YieldToWindow());
+                             dictTable_, *synonymSettings, PlainPageProgress(), YieldToWindow());
     if (!result)
         return;
     const long long milliseconds = MillisecondsSince(started);
@@ -69,11 +73,14 @@ void FrmMain::CmdDo_Click() {
 
 void FrmMain::CmdWyc_Click() {
     ClearChanges();
+    const std::optional<engine::SynonymSettings> synonymSettings = SynonymSettingsForRewrite();
+    if (!synonymSettings)
+        return;
     EditorBridge bridge(*WebBrowser2);
     try {
         const std::optional<std::u16string> result = engine::RewriteChain(
             bridge.GetEditorHtml().toStdU16String(), ChosenSeparator(*Option3, *Option4),
-            Ticked(*Check3), dictTable_, RichPageProgress(), YieldToWindow());
+            Ticked(*Check3), dictTable_, *synonymSettings, RichPageProgress(), YieldToWindow());
         if (!result)
             return;
         bridge.SetEditorHtml(QString::fromStdU16String(*result));

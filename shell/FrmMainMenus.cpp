@@ -58,6 +58,7 @@ void FrmMain::BuildMenus() {
 
     // The options and commands of the program's features, each added by its own function.
     BuildTraditionalStandardMenu();
+    BuildSafeRewriteOptions();
     BuildReviewMenu();
 }
 
