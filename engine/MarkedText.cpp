@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/FindUnits.h"
+
 namespace rewrix::engine {
 
 MarkedText::MarkedText(const std::u16string& input, const SynonymOptions& options)
@@ -157,6 +159,43 @@ void MarkedText::Replace(const std::vector<Occurrence>& occurrences, std::size_t
         origin_ = std::move(origin);
     }
     text_ = std::move(text);
+}
+
+bool MarkedText::ReplaceAllBare(std::u16string_view word, std::u16string_view replacement,
+                                std::vector<TextSpan>* written) {
+    std::size_t count = 0;
+    if (replacement.size() == word.size()) {
+        // In place: a place already rewritten lies before any later hit.
+        char16_t* data = text_.data();
+        ForEachOccurrence(text_, word, [&](std::size_t at) {
+            std::copy(replacement.begin(), replacement.end(), data + at);
+            if (written) {
+                written->push_back({at, at + replacement.size()});
+            }
+            ++count;
+        });
+    } else {
+        std::u16string rebuilt;
+        std::size_t done = 0;
+        ForEachOccurrence(text_, word, [&](std::size_t at) {
+            if (count == 0) {
+                rebuilt.reserve(text_.size() + 64);
+            }
+            rebuilt.append(text_, done, at - done);
+            if (written) {
+                written->push_back({rebuilt.size(), rebuilt.size() + replacement.size()});
+            }
+            rebuilt += replacement;
+            done = at + word.size();
+            ++count;
+        });
+        if (count > 0) {
+            rebuilt.append(text_, done);
+            text_ = std::move(rebuilt);
+        }
+    }
+    replacements_ += count;
+    return count > 0;
 }
 
 void MarkedText::Finish(SynonymReport& report) {

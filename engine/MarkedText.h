@@ -53,6 +53,15 @@ public:
     void Replace(const std::vector<Occurrence>& occurrences, std::size_t length, int32_t entry,
                  std::vector<TextSpan>* written);
 
+    // Whether no marks are kept (plain options).
+    bool Bare() const { return flags_.empty() && !reporting_; }
+
+    // For a bare text: every occurrence of `word` (not empty) becomes
+    // `replacement`, in one left-to-right pass. Appends where each replacement
+    // now stands to `written` when given. Returns whether there was any.
+    bool ReplaceAllBare(std::u16string_view word, std::u16string_view replacement,
+                        std::vector<TextSpan>* written);
+
     // Fills `report` with what the replacements so far changed.
     void Finish(SynonymReport& report);
 

@@ -77,6 +77,17 @@ void WholeTextPass::Apply(int32_t entry, MarkedText& text, const SynonymOptions&
     const DictTable::Entry& e = table_.Entries()[entry];
     const std::u16string_view find = e.word;
     const std::size_t length = find.size();
+    const bool varied = options.vary != nullptr && e.alternatives.size() >= 2;
+    const std::size_t reach = automaton_.LongestWord() - 1;
+    written_.clear();
+    if (text.Bare() && !varied) {
+        // Nothing to check or draw: the quick way.
+        if (!text.ReplaceAllBare(find, e.replacement, reach > 0 ? &written_ : nullptr)) {
+            return;
+        }
+        FindCreatedWords(entry, text, options, reach);
+        return;
+    }
     occurrences_.clear();
     bool passedOver = false;
     {
@@ -98,38 +109,62 @@ void WholeTextPass::Apply(int32_t entry, MarkedText& text, const SynonymOptions&
     if (occurrences_.empty()) {
         return;
     }
-    written_.clear();
     text.Replace(occurrences_, length, entry, &written_);
+    FindCreatedWords(entry, text, options, reach);
+}
 
-    // A word the change can have made touches a replacement (or, for a
-    // deletion, spans the point where the word was), so it lies within the
-    // longest word less one on either side of it. Windows this close together
-    // are scanned as one.
+void WholeTextPass::FindCreatedWords(int32_t entry, const MarkedText& text,
+                                     const SynonymOptions& options, std::size_t reach) {
+    const DictTable::Entry& e = table_.Entries()[entry];
+
+    // A word the change can have made overlaps what a replacement wrote or,
+    // for a deletion, spans the point where the word was; anything else was
+    // there before and is accounted for. The words inside a replacement are
+    // the same wherever it was written, so each text the entry can write is
+    // scanned once; only the words across its ends need the text around each
+    // place, the longest word less one on either side of each end. Windows
+    // this close together are scanned as one.
+    auto foundIn = [&](std::u16string_view written) {
+        automaton_.Scan(written, [&](int32_t found, std::size_t) { Found(found, entry); });
+    };
+    if (options.vary != nullptr && e.alternatives.size() >= 2) {
+        for (const std::u16string& alternative : e.alternatives) {
+            foundIn(alternative);
+        }
+    } else {
+        foundIn(e.replacement);
+    }
+    if (reach == 0) {
+        return; // words of one code unit cannot cross an end
+    }
     const std::u16string_view current = text.Text();
-    const std::size_t reach = automaton_.LongestWord() - 1;
     constexpr std::size_t kJoinGap = 64;
     std::size_t begin = 0, end = 0;
-    auto scan = [&] {
-        automaton_.Scan(current.substr(begin, end - begin),
-                        [&](int32_t found, std::size_t) { Found(found, entry); });
-    };
     bool open = false;
-    for (const TextSpan& w : written_) {
-        const std::size_t b = w.begin > reach ? w.begin - reach : 0;
-        const std::size_t f = std::min(current.size(), w.end + reach);
-        if (open && b <= end + kJoinGap) {
-            end = std::max(end, f);
-            continue;
+    auto window = [&](std::size_t from, std::size_t to) {
+        from = from > reach ? from - reach : 0;
+        to = std::min(current.size(), to + reach);
+        if (open && from <= end + kJoinGap) {
+            end = std::max(end, to);
+            return;
         }
         if (open) {
-            scan();
+            foundIn(current.substr(begin, end - begin));
         }
-        begin = b;
-        end = f;
+        begin = from;
+        end = to;
         open = true;
+    };
+    for (const TextSpan& w : written_) {
+        if (w.end - w.begin <= 2 * reach + kJoinGap) {
+            window(w.begin, w.end);
+        } else {
+            window(w.begin, w.begin);
+            window(w.end, w.end);
+        }
     }
     if (open) {
-        scan();
+        foundIn(current.substr(begin, end - begin));
     }
 }
 

@@ -42,6 +42,9 @@ public:
 private:
     void Found(int32_t word, int32_t after);
     void Apply(int32_t entry, MarkedText& text, const SynonymOptions& options);
+    // Notes the words that the replacements of `entry`, at written_, can have made.
+    void FindCreatedWords(int32_t entry, const MarkedText& text, const SynonymOptions& options,
+                          std::size_t reach);
 
     const DictTable& table_;
     const WordAutomaton& automaton_;
