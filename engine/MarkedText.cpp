@@ -109,6 +109,38 @@ void MarkedText::Replace(const std::vector<Occurrence>& occurrences, std::size_t
         return;
     }
 
+    // A few places are edited where they stand, from the right so that the
+    // places still to edit do not move; the text after each is moved once.
+    constexpr std::size_t kEditInPlace = 4;
+    if (occurrences.size() <= kEditInPlace) {
+        for (std::size_t k = occurrences.size(); k-- > 0;) {
+            const Occurrence& o = occurrences[k];
+            const std::size_t count = o.replacement.size();
+            text_.replace(o.at, length, o.replacement);
+            if (marked) {
+                flags_.erase(flags_.begin() + o.at, flags_.begin() + o.at + length);
+                flags_.insert(flags_.begin() + o.at, count, uint8_t{0});
+            }
+            if (reporting_) {
+                origin_.erase(origin_.begin() + o.at, origin_.begin() + o.at + length);
+                origin_.insert(origin_.begin() + o.at, count, 0);
+            }
+            markInserted(marked ? flags_.data() + o.at : nullptr,
+                         reporting_ ? origin_.data() + o.at : nullptr, count,
+                         firstRecord + static_cast<int32_t>(k));
+        }
+        if (written) {
+            std::ptrdiff_t shift = 0;
+            for (const Occurrence& o : occurrences) {
+                const std::size_t start = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(o.at) + shift);
+                written->push_back({start, start + o.replacement.size()});
+                shift += static_cast<std::ptrdiff_t>(o.replacement.size()) -
+                         static_cast<std::ptrdiff_t>(length);
+            }
+        }
+        return;
+    }
+
     std::u16string text;
     std::vector<uint8_t> flags;
     std::vector<int32_t> origin;

@@ -59,7 +59,7 @@ for name, (rounds, grow) in {'same-length': (10, False), 'growing': (2, True)}.i
     loop_ms = median_ms(loop)
     py_ms = median_ms(lambda: subprocess.run(
         [sys.executable, '-c', 'import sys\n'
-         'e=[l.split("|") for l in open(sys.argv[1],encoding="gbk").read().split("\\r\\n") if l]\n'
+         'e=[l.split("|") for l in open(sys.argv[1],encoding="gbk",newline="").read().split("\\r\\n") if l]\n'
          't=open(sys.argv[2],encoding="utf-8").read()\n'
          'for w,r in e:\n'
          '    t=t.replace(w,r) if w in t else t\n'
