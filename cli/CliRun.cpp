@@ -329,6 +329,8 @@ int RunCli(const std::vector<std::string>& args) {
         // the result before any Traditional conversion, which search engines
         // undo anyway.
         const std::u16string article = o.report ? engine::CleanedArticle(text) : std::u16string();
+        engine::SynonymReport synonymReport; // stays empty when no synonym pass runs
+        synonymSettings.report = o.report ? &synonymReport : nullptr;
         const auto started = std::chrono::steady_clock::now();
         std::optional<engine::RewriteFigures> figures;
         if (std::optional<std::u16string> rewritten =
@@ -339,7 +341,8 @@ int RunCli(const std::vector<std::string>& args) {
                 line.Finish(kFinalText);
             }
             if (o.report) {
-                figures = engine::MeasureRewrite(article, text, 0, 0);
+                figures = engine::MeasureRewrite(article, text, synonymReport.replacements,
+                                                 synonymReport.originalCodePointsRemoved);
             }
         }
         if (o.traditional) {

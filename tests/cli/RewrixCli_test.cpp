@@ -398,6 +398,30 @@ TEST_F(RewrixCli, ReportsTheFiguresOfEachRewrittenInput) {
     }
     EXPECT_TRUE(sawSwap && sawKept);
 
+    // Replacements: 美丽 → 漂亮 twice, then 漂亮 → 好看 on the same places, 头发 → 秀发
+    // and 啊 deleted: 6 occurrences, which took 7 of A's 11 code points away
+    // (what 漂亮 → 好看 took was written by the first entry, not A's).
+    const std::string article = "美丽的头发啊，真美丽。";
+    Outcome replaced = Run(WithDict({"--report"}), article + "\n");
+    EXPECT_EQ(replaced.out, "好看的秀发，真好看。");
+    EXPECT_EQ(FiguresOf(replaced.err),
+              R"({"input":"-","replacements":6,"changed":0.6364,"similarity":0.0000,)"
+              R"("originality":100,"simhash_distance":)" +
+                  std::to_string(rewrix::engine::CompareShingles(u"美丽的头发啊，真美丽。",
+                                                                 u"好看的秀发，真好看。")
+                                     .Distance()))
+        << replaced.err;
+    // Without the synonym pass nothing is replaced, input after input.
+    Write("first.txt", article);
+    Write("second.txt", article);
+    Outcome mixed = Run(WithDict({"--report", "--no-synonyms", "-o", "out", "first.txt",
+                                  "second.txt"}));
+    for (const std::string& line : Lines(mixed.err)) {
+        EXPECT_NE(FiguresOf(line).find(R"("replacements":0,"changed":0.0000,"similarity":1.0000)"),
+                  std::string::npos)
+            << line;
+    }
+
     // Traditional characters are no part of the figures: B is the text before.
     Outcome traditional =
         Run(WithDict({"--report", "--no-synonyms", "--traditional"}), "这是一篇简体中文的文章内容");

@@ -163,6 +163,34 @@ TEST(RewriteReview, PlainPageRewriteShowsItsFiguresInTheStatusBar) {
     }
 }
 
+TEST(RewriteReview, ReplacementsAreCountedAndMarkedWithWhatTheyReplaced) {
+    shelltest::ProgramDir dir; // its dictionary: 美丽|漂亮
+    auto w = Started(dir);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    w->TxtContent->SetText("一二三四五美丽八九十");
+    w->CmdDo->click();
+    ASSERT_EQ(w->TxtContent->Text(), "一二三四五漂亮八九十");
+    // One shingle of eleven shared; 2 of 10 code points replaced.
+    EXPECT_TRUE(QRegularExpression("^原创度 91% · 相似度 0.09 · 改动 20% · 替换 1 处 · 用时 \\d+ ms$")
+                    .match(w->StatusLine())
+                    .hasMatch())
+        << w->StatusLine().toStdString();
+    EXPECT_TRUE(Marked(*w->TxtContent).isEmpty()); // 显示改动 is off
+
+    w->findChild<QAction*>("review/showChanges")->trigger();
+    w->TxtContent->SetText("第一段美丽\r\n\r\n第二段也美丽");
+    w->CmdDo->click();
+    ASSERT_EQ(w->TxtContent->Text(), "第一段漂亮\r\n第二段也漂亮");
+    EXPECT_EQ(Marked(*w->TxtContent), (QStringList{"漂亮", "漂亮"}));
+    EXPECT_EQ(TooltipAt(*w->TxtContent, 11), "原文：美丽"); // after one line break
+    EXPECT_EQ(TooltipAt(*w->TxtContent, 7), "");
+    // Undo is an edit: the marks go, and the article comes back whole.
+    w->TxtContent->undo();
+    EXPECT_TRUE(Marked(*w->TxtContent).isEmpty());
+    EXPECT_EQ(w->TxtContent->Text(), "第一段美丽\r\n\r\n第二段也美丽");
+}
+
 TEST(RewriteReview, ShowChangesIsARememberedOptionAndTheNextCommandClearsTheMarks) {
     shelltest::ProgramDir dir;
     {
