@@ -371,21 +371,15 @@ bool FrmMain::Form_Load() {
     Try([this] { WebBrowser2->Navigate(programDir_ + QStringLiteral("/edit/index.html")); });
     Try([this] { ProgressBar1->setText(QStringLiteral("等待中...")); });
 
-    const QString dictPath = programDir_ + QStringLiteral("/data/dict.dict");
-    // A failing test for the file counts as a missing file.
-    if (!QFileInfo(dictPath).isFile()) {
+    // A failing test for the shipped file counts as a missing file, whatever
+    // dictionary was chosen last time.
+    if (!QFileInfo(ShippedDictionaryFile()).isFile()) {
         ShowMessageBox(this, QStringLiteral("词典文件损坏或丢失，请到官网下载完整安装包！"),
                        QStringLiteral("提示"));
         close();
         return false;
     }
-    Try([&] {
-        dictTable_ =
-            engine::LoadDict(std::filesystem::path(QFile::encodeName(dictPath).toStdString()));
-    });
-    ShowStatus(QStringLiteral("词典：%1，%2 个词条")
-                   .arg(QFileInfo(dictPath).fileName())
-                   .arg(dictTable_.Count()));
+    Try([this] { ShowStatus(LoadStartupDictionary()); });
 
     Try([this] {
         QWidget* strip = controlWindow(QStringLiteral("UserControl11"));

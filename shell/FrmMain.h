@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -59,6 +60,12 @@ struct FrmMainSettings {
     // The file of the remembered options; empty means the user's standard
     // settings file (AppSettings::StandardFileName).
     QString settingsFile;
+    // Asks the user for a dictionary file, starting in the given folder; the
+    // file, or empty when the user cancelled. Empty: the standard file dialog.
+    std::function<QString(const QString&)> chooseDictionary;
+    // Shows a folder in the desktop's file manager; whether it could. Empty:
+    // the desktop's handler of local URLs.
+    std::function<bool(const QUrl&)> openFolder;
 };
 
 // The program's only window: two pages in the same place, of which one is
@@ -124,6 +131,19 @@ public:
 
     const QString& programDir() const { return programDir_; }
     const engine::DictTable& DictTable() const { return dictTable_; }
+
+    // The dictionary in use (DictionaryMenu.cpp). Start-up loads the one
+    // chosen last time if it can still be read, else the shipped one.
+    const QString& DictionaryFile() const { return dictFile_; }
+    QString ShippedDictionaryFile() const;
+    // Uses `file` from now on and remembers it; a file that cannot be read
+    // leaves the present dictionary in use and tells the user why.
+    bool OpenDictionary(const QString& file);
+    bool RestoreDefaultDictionary();
+    void ShowDictionaryFolder();
+    // Checks the dictionary in use beside the window; the report comes as a
+    // dialog whose text can be copied.
+    void CheckDictionary();
     // What the engine calls at its yield points: the window handles its
     // pending events once.
     engine::YieldHook YieldToWindow() const;
@@ -206,6 +226,14 @@ private:
     void BuildReviewMenu();
     void ShowPlainReview(const std::u16string& article, const std::u16string& result,
                          const engine::SynonymReport& report, long long milliseconds);
+    void BuildDictionaryMenu();
+    QString DictionaryStatus() const;
+    void UseDictionary(const QString& file, std::u16string text);
+    void LoadShippedDictionary();
+    // Loads the dictionary for start-up; returns the status line.
+    QString LoadStartupDictionary();
+    void ShowDictionaryReport(const QString& file, const QString& text, const QString& summary,
+                              bool readable, bool found);
     void BuildFileMenu();
     void BuildEditMenu();
     void UpdateEditMenu();
@@ -237,6 +265,7 @@ private:
     QHash<QString, QAction*> options_;
     QHash<QString, QActionGroup*> choices_;
     engine::DictTable dictTable_;
+    QString dictFile_;
     QHash<QString, QWidget*> windows_;
     QStringList names_;
     std::vector<std::pair<int, QWidget*>> tabStops_;

@@ -60,6 +60,7 @@ void FrmMain::BuildMenus() {
     BuildTraditionalStandardMenu();
     BuildSafeRewriteOptions();
     BuildReviewMenu();
+    BuildDictionaryMenu();
 }
 
 void FrmMain::TakePlaceholder(QMenu* menu) {

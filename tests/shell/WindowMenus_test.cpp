@@ -112,7 +112,7 @@ TEST(WindowFrame, OptionsAreRememberedFromOneStartToTheNext) {
         w.findChild<QAction*>("test/variant=hk")->trigger();
         EXPECT_EQ(w.OptionChoice("test/variant"), "hk");
         QAction* check = w.AddDictionaryAction("检查词典(&C)…", QKeySequence("Ctrl+K"));
-        EXPECT_EQ(Captions(w.menuDictionary), (QStringList{"检查词典(&C)…"}));
+        EXPECT_EQ(Captions(w.menuDictionary).back(), "检查词典(&C)…");
         EXPECT_EQ(check->shortcut(), QKeySequence("Ctrl+K"));
     }
     FrmMain w(dir.Settings(1s));
