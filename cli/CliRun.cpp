@@ -18,6 +18,7 @@
 #include "cli/LineEndings.h"
 #include "cli/ProgressLine.h"
 #include "cli/ReportLine.h"
+#include "engine/HtmlRewriteChain.h"
 #include "engine/LoadDict.h"
 #include "engine/ProtectedText.h"
 #include "engine/RewriteChain.h"
@@ -333,9 +334,21 @@ int RunCli(const std::vector<std::string>& args) {
         synonymSettings.report = o.report ? &synonymReport : nullptr;
         const auto started = std::chrono::steady_clock::now();
         std::optional<engine::RewriteFigures> figures;
-        if (std::optional<std::u16string> rewritten =
-                engine::RewriteChain(text, o.shuffle, o.synonyms, table, synonymSettings,
-                                     progress)) {
+        std::optional<std::u16string> rewritten;
+        if (o.html) {
+            try {
+                rewritten =
+                    engine::RewriteHtmlChain(text, o.shuffle, o.synonyms, table, progress);
+            } catch (const engine::HtmlArticleError& error) {
+                Report(DisplayName(input) + ": " + error.what() + "; nothing was written");
+                status = kExitFailed;
+                continue;
+            }
+        } else {
+            rewritten = engine::RewriteChain(text, o.shuffle, o.synonyms, table, synonymSettings,
+                                             progress);
+        }
+        if (rewritten) {
             text = std::move(*rewritten);
             if (o.progress) {
                 line.Finish(kFinalText);

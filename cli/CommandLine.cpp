@@ -10,7 +10,7 @@ const char* const kUsage =
     "Usage: rewrix-cli [--dict FILE] [--shuffle none|paragraph|sentence] [--no-synonyms]\n"
     "                  [--traditional[=t|tw|twp|hk]] [--seed N] [--encoding NAME]\n"
     "                  [--progress] [-o DIR] [--whole-words] [--protect-tokens]\n"
-    "                  [--protect FILE] [--vary] [--report] [FILE...]\n"
+    "                  [--protect FILE] [--vary] [--report] [--html] [FILE...]\n"
     "       rewrix-cli --check-dict FILE\n"
     "\n"
     "Rewrites each FILE (or standard input) and writes the result in UTF-8: to\n"
@@ -27,6 +27,8 @@ const char* const kUsage =
     "                     convert the result to Traditional characters: t, the\n"
     "                     general standard (default), tw Taiwan's, twp Taiwan's\n"
     "                     with its own words (软件 → 軟體), hk Hong Kong's\n"
+    "  --html             each input is an HTML article (a body fragment or a whole\n"
+    "                     page): only its text is rewritten, its markup is kept\n"
     "  --seed N           start the random source at N instead of its fixed state\n"
     "  --encoding NAME    the inputs' character set: utf-8 (default), gb2312, gbk,\n"
     "                     gb18030 or big5\n"
@@ -102,6 +104,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                         "--traditional= takes t, tw, twp or hk, not \"" + *inlineValue + "\"";
                 }
             }
+        } else if (arg == "--html") {
+            flag(o.html);
         } else if (arg == "--progress") {
             flag(o.progress);
         } else if (arg == "--report") {

@@ -17,6 +17,7 @@ struct CliOptions {
     bool synonyms = true;
     bool traditional = false;
     engine::TraditionalStandard traditionalStandard = engine::TraditionalStandard::General;
+    bool html = false; // each input is an HTML article, rewritten as on the rich page
     std::optional<std::uint64_t> seed;
     std::string encoding = "utf-8";
     bool progress = false;

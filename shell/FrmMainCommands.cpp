@@ -2,6 +2,7 @@
 
 #include "shell/FrmMain.h"
 
+#include "engine/HtmlRewriteChain.h"
 #include "engine/RewriteChain.h"
 #include "engine/ToTraditional.h"
 #include "shell/ChangeHighlight.h"
@@ -78,7 +79,8 @@ void FrmMain::CmdWyc_Click() {
         return;
     EditorBridge bridge(*WebBrowser2);
     try {
-        const std::optional<std::u16string> result = engine::RewriteChain(
+        // The article is HTML: only its text is rewritten, its markup is kept.
+        const std::optional<std::u16string> result = engine::RewriteHtmlChain(
             bridge.GetEditorHtml().toStdU16String(), ChosenSeparator(*Option3, *Option4),
             Ticked(*Check3), dictTable_, *synonymSettings, RichPageProgress(), YieldToWindow());
         if (!result)
@@ -87,6 +89,10 @@ void FrmMain::CmdWyc_Click() {
     } catch (const EditorAccessError& error) {
         // The article stays as it was; the bar keeps what it showed last.
         ShowFailure(this, error.message());
+        return;
+    } catch (const engine::HtmlArticleError&) {
+        ShowFailure(this, QStringLiteral("文章的标签嵌套超过 %1 层，无法安全地改写；文章没有改动。")
+                              .arg(engine::HtmlArticle::kMaxNesting));
         return;
     }
     ProgressBar2->setText(QStringLiteral("伪原创处理完成完成！"));

@@ -164,8 +164,11 @@ TEST_F(RewrixCli, ShufflesThroughOneRandomSourceStartedByTheSeed) {
 
     Outcome sentences =
         Run(WithDict({"--shuffle", "sentence", "--seed", "9"}), "甲乙。丙丁。戊己。庚辛。");
-    EXPECT_FALSE(sentences.out.ends_with("。"));
+    // Each sentence keeps its own full stop.
+    EXPECT_TRUE(sentences.out.ends_with("。"));
     EXPECT_FALSE(sentences.out.starts_with("。"));
+    EXPECT_EQ(sentences.out.size(), std::string("甲乙。丙丁。戊己。庚辛。").size());
+    EXPECT_EQ(sentences.out.find("。。"), std::string::npos);
 }
 
 TEST_F(RewrixCli, ConvertsHtmlToTraditionalWhateverItsLength) {
@@ -324,8 +327,8 @@ TEST_F(RewrixCli, AFailedWriteIsAFailure) {
 TEST_F(RewrixCli, ShowsTheProgressReports) {
     Outcome o = Run(WithDict({"--progress", "--shuffle", "sentence"}), "一句。二句。三句很美丽");
     EXPECT_NE(o.out.find("三句很好看"), std::string::npos);
-    EXPECT_EQ(o.err, "等待中... 0/100\n等待中... 0/2\n等待中... 0/2\n等待中... 2/2\n"
-                     "等待中... 0/2\n等待中... 0/5\n伪原创处理中.... 0/5\n伪原创处理中.... 0/5\n"
+    EXPECT_EQ(o.err, "等待中... 0/100\n等待中... 0/1\n等待中... 0/1\n等待中... 1/1\n"
+                     "等待中... 0/1\n等待中... 0/5\n伪原创处理中.... 0/5\n伪原创处理中.... 0/5\n"
                      "伪原创处理完成！ 0/5\n");
 }
 
@@ -654,4 +657,42 @@ TEST_F(RewrixCli, TheDictionaryCheckerMeetsBadFilesWithAReportOrAClearError) {
         EXPECT_NE((e.status == 2 ? o.err : o.out).find(e.inOutput), std::string::npos)
             << e.file << ": " << o.out.substr(0, 300) << o.err;
     }
+// An article pasted by an attacker: "。" inside a link and text shaped like
+// an attribute. Shuffled and rewritten with --html, markup stays markup and
+// text stays text.
+TEST_F(RewrixCli, HtmlArticlesKeepTheirMarkup) {
+    std::string article;
+    for (int i = 0; i < 6; ++i) {
+        article += "<p>美丽<a href=\"http://www.example.com/x。美丽\">链</a>乙。</p>"
+                   "<p>文\" onmouseover=\"alert(document.domain)\" data-x=\"。丙</p>";
+    }
+    for (const char* mode : {"sentence", "paragraph", "none"}) {
+        SCOPED_TRACE(mode);
+        Outcome o = Run(WithDict({"--html", "--shuffle", mode}), article);
+        EXPECT_EQ(o.status, 0);
+        std::size_t links = 0;
+        for (std::size_t at = 0;
+             (at = o.out.find("<a href=\"http://www.example.com/x。美丽\">链</a>", at)) !=
+             std::string::npos;
+             ++at) {
+            ++links;
+        }
+        EXPECT_EQ(links, 6u);
+        EXPECT_EQ(o.out.find("<p>美丽"), std::string::npos); // the text was rewritten
+        EXPECT_EQ(o.out.find("\" onmouseover"), o.out.find("文\" onmouseover") + 3);
+    }
+    // Without --html the article is plain text, as before.
+    EXPECT_EQ(Run(WithDict({"--no-synonyms"}), "<p title=\"美丽\">美丽</p>").out,
+              "<p title=\"美丽\">美丽</p>");
+}
+
+TEST_F(RewrixCli, HtmlNestedTooDeeplyIsRefused) {
+    std::string deep;
+    for (int i = 0; i < 1001; ++i) {
+        deep += "<span>";
+    }
+    Outcome o = Run(WithDict({"--html"}), deep + "美丽");
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.out, "");
+    EXPECT_NE(o.err.find("nests deeper than 1000"), std::string::npos);
 }

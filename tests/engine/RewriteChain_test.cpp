@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <set>
 
 #include "RecordingProgress.h"
@@ -72,7 +74,7 @@ TEST(RewriteChain, ReportsTheShuffleThenTheSynonyms) {
     int yields = 0;
     RewriteChain(u"一。二。三。四。五。", Separator::Sentence, true, Dict(), progress,
                  [&] { ++yields; });
-    EXPECT_EQ(progress.calls, (Calls{"Value 0", "Max 5", "Value 0", "Value 4", "Value 5", "Value 0",
+    EXPECT_EQ(progress.calls, (Calls{"Value 0", "Max 4", "Value 0", "Value 4", "Value 4", "Value 0",
                                      "Max 1", "Text busy", "Value 0"}));
     EXPECT_EQ(yields, 2);
 
@@ -103,10 +105,10 @@ TEST(RewriteChain, BadArticlesGetASoundResult) {
     std::optional<std::u16string> shuffled =
         RewriteChain(emoji, Separator::Sentence, true, Dict(), progress);
     ASSERT_TRUE(shuffled);
-    // The empty piece after the last full stop leaves "。。" only between sentences.
-    EXPECT_GE(shuffled->size(), emoji.size() - 1);
-    EXPECT_LE(shuffled->size(), emoji.size());
-    EXPECT_FALSE(shuffled->ends_with(u"。"));
+    // Every sentence keeps its full stop: none is made or lost.
+    EXPECT_EQ(shuffled->size(), emoji.size());
+    EXPECT_EQ(std::count(shuffled->begin(), shuffled->end(), u'。'), 20);
+    EXPECT_TRUE(shuffled->ends_with(u"。"));
     EXPECT_EQ(shuffled->find(u"美丽"), std::u16string::npos);
 }
 
@@ -119,7 +121,6 @@ TEST(RewriteChain, TenMegabytesOfSentences) {
     std::optional<std::u16string> result =
         RewriteChain(article, Separator::Sentence, true, Dict(), progress);
     ASSERT_TRUE(result);
-    EXPECT_GE(result->size(), article.size() - 1);
-    EXPECT_LE(result->size(), article.size());
+    EXPECT_EQ(result->size(), article.size());
     EXPECT_EQ(result->find(u"美丽"), std::u16string::npos);
 }

@@ -35,40 +35,54 @@ TEST(ShufflePieces, ParagraphsComeBackOnceEachInANewOrder) {
     EXPECT_EQ(orders.size(), 6u);
 }
 
-TEST(ShufflePieces, AnEmptySentenceLeavesATraceOnlyBetweenSentences) {
-    std::set<std::u16string> results;
-    RandomSource random(2);
-    for (int run = 0; run < 200; ++run) {
-        NullProgress progress;
-        results.insert(ShufflePieces(u"S1。S2。S3。", u"。", progress, {}, random));
-    }
-    for (const std::u16string& r : results) {
-        EXPECT_FALSE(r.ends_with(u"。"));
-        EXPECT_FALSE(r.starts_with(u"。"));
-        std::u16string collapsed = r;
-        for (std::size_t at; (at = collapsed.find(u"。。")) != std::u16string::npos;) {
-            collapsed.erase(at, 1);
+TEST(ShufflePieces, SentencesKeepTheirOwnFullStops) {
+    const struct {
+        const char* name;
+        std::u16string text;
+        std::set<std::u16string> results;
+    } cases[] = {
+        {"each sentence ends in one", u"S1。S2。S3。",
+         {u"S1。S2。S3。", u"S1。S3。S2。", u"S2。S1。S3。", u"S2。S3。S1。", u"S3。S1。S2。",
+          u"S3。S2。S1。"}},
+        // A run of full stops ends one sentence; the text after the last stays last.
+        {"a run and a tail", u"甲。。乙。丙", {u"甲。。乙。丙", u"乙。甲。。丙"}},
+        // Line breaks stay inside the sentences; only "。" ends one.
+        {"line breaks and other marks", u"A。\r\nB！C.D？。E",
+         {u"A。\r\nB！C.D？。E", u"\r\nB！C.D？。A。E"}},
+        {"no full stop", u"A\r\nB！", {u"A\r\nB！"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::set<std::u16string> results;
+        RandomSource random(2);
+        for (int run = 0; run < 200; ++run) {
+            NullProgress progress;
+            results.insert(ShufflePieces(c.text, u"。", progress, {}, random));
         }
-        EXPECT_EQ(Sorted(collapsed, u"。"), (std::vector<std::u16string>{u"S1", u"S2", u"S3"}));
+        EXPECT_EQ(results, c.results);
     }
-    EXPECT_TRUE(std::any_of(results.begin(), results.end(),
-                            [](const std::u16string& r) { return r.find(u"。。") != r.npos; }));
 }
 
-TEST(ShufflePieces, SentencesKeepTheirLineBreaksAndOnlyTheFullStopSeparates) {
-    RandomSource random(5);
-    std::set<std::u16string> results;
-    for (int run = 0; run < 100; ++run) {
+TEST(ShufflePieces, DrawsOneNumberPerSentence) {
+    const struct {
+        std::u16string text;
+        int draws;
+    } cases[] = {{u"甲。乙。丙。", 3}, {u"甲。乙。丙", 2}, {u"甲乙丙", 0}, {u"。", 1}};
+    for (const auto& c : cases) {
+        RandomSource random(4), reference(4);
         NullProgress progress;
-        results.insert(ShufflePieces(u"A。\r\nB！C.D？", u"。", progress, {}, random));
+        ShufflePieces(c.text, u"。", progress, {}, random);
+        for (int i = 0; i < c.draws; ++i) {
+            reference.Next();
+        }
+        EXPECT_EQ(random.Next(), reference.Next());
     }
-    EXPECT_EQ(results, (std::set<std::u16string>{u"A。\r\nB！C.D？", u"\r\nB！C.D？。A"}));
 }
 
 TEST(ShufflePieces, ReportsEveryFourthPlaceAndTheLast) {
     RecordingProgress nine;
     int yields = 0;
-    ShufflePieces(u"1。2。3。4。5。6。7。8。9", u"。", nine, [&] {
+    ShufflePieces(u"1。2。3。4。5。6。7。8。9。", u"。", nine, [&] {
         ++yields;
         EXPECT_TRUE(nine.calls.empty()); // the yield comes before any report
     });

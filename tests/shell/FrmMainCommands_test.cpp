@@ -145,11 +145,16 @@ TEST_F(Commands, PlainPageShufflesParagraphsOrSentencesAsItsOptionSays) {
             pieces << QStringLiteral("第%1段，文字").arg(i);
         (w().*c.option)->setChecked(true);
         w().Check1->setChecked(false);
-        w().TxtContent->SetText(pieces.join(c.joined));
+        // Every sentence ends in its own full stop, the last one too.
+        const QString end = c.separator == kCrLf ? QString() : c.separator;
+        w().TxtContent->SetText(pieces.join(c.joined) + end);
 
         w().CmdDo->click();
 
-        const QStringList out = w().TxtContent->Text().split(c.separator);
+        QStringList out = w().TxtContent->Text().split(c.separator);
+        if (!end.isEmpty()) {
+            EXPECT_EQ(out.takeLast(), QString());
+        }
         EXPECT_NE(out, pieces);
         QStringList sorted = out;
         sorted.sort();

@@ -1,0 +1,937 @@
+#include "engine/HtmlArticle.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <gumbo.h>
+#include <memory>
+#include <unordered_map>
+
+namespace rewrix::engine {
+
+bool IsHtmlBlank(char16_t c) {
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r';
+}
+
+std::u16string EscapeHtmlText(std::u16string_view text) {
+    std::u16string out;
+    out.reserve(text.size());
+    for (char16_t c : text) {
+        if (c == u'&') {
+            out += u"&amp;";
+        } else if (c == u'<') {
+            out += u"&lt;";
+        } else if (c == u'>') {
+            out += u"&gt;";
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+namespace {
+
+bool IsAsciiAlpha(char16_t c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+bool IsAsciiAlnum(char16_t c) {
+    return IsAsciiAlpha(c) || (c >= u'0' && c <= u'9');
+}
+
+char16_t AsciiLower(char16_t c) {
+    return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c;
+}
+
+bool OneOf(std::u16string_view name, std::initializer_list<std::u16string_view> names) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// ---------------------------------------------------------------------------
+// The source in UTF-8 for the parser, with the way back to UTF-16 offsets.
+// A lone surrogate goes over as U+FFFD, still one code unit of the source.
+
+struct Utf8Source {
+    std::string bytes;
+    std::vector<uint32_t> toUtf16; // by byte offset, bytes.size() + 1 entries
+
+    explicit Utf8Source(std::u16string_view text) {
+        bytes.reserve(text.size() * 3);
+        toUtf16.reserve(text.size() * 3 + 1);
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const auto at = static_cast<uint32_t>(i);
+            uint32_t cp = text[i];
+            std::size_t units = 1;
+            if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+                text[i + 1] <= 0xDFFF) {
+                cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+                units = 2;
+            } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+                cp = 0xFFFD;
+            }
+            char encoded[4];
+            std::size_t n;
+            if (cp < 0x80) {
+                encoded[0] = static_cast<char>(cp);
+                n = 1;
+            } else if (cp < 0x800) {
+                encoded[0] = static_cast<char>(0xC0 | (cp >> 6));
+                encoded[1] = static_cast<char>(0x80 | (cp & 0x3F));
+                n = 2;
+            } else if (cp < 0x10000) {
+                encoded[0] = static_cast<char>(0xE0 | (cp >> 12));
+                encoded[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+                encoded[2] = static_cast<char>(0x80 | (cp & 0x3F));
+                n = 3;
+            } else {
+                encoded[0] = static_cast<char>(0xF0 | (cp >> 18));
+                encoded[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+                encoded[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+                encoded[3] = static_cast<char>(0x80 | (cp & 0x3F));
+                n = 4;
+            }
+            bytes.append(encoded, n);
+            // A position inside a character maps to the character's start.
+            toUtf16.insert(toUtf16.end(), n, at);
+            i += units - 1;
+        }
+        toUtf16.push_back(static_cast<uint32_t>(text.size()));
+    }
+
+    bool Holds(const char* p) const { return p >= bytes.data() && p <= bytes.data() + bytes.size(); }
+    std::size_t At(const char* p) const { return toUtf16[static_cast<std::size_t>(p - bytes.data())]; }
+    // The piece's range, or nullopt-like empty range at 0 when it is not in the source.
+    bool Range(const GumboStringPiece& piece, SourceRange& range) const {
+        if (piece.data == nullptr || piece.length == 0 || !Holds(piece.data) ||
+            !Holds(piece.data + piece.length)) {
+            return false;
+        }
+        range = {At(piece.data), At(piece.data + piece.length)};
+        return true;
+    }
+};
+
+std::u16string FromUtf8(const char* s) {
+    std::u16string out;
+    const auto* p = reinterpret_cast<const unsigned char*>(s);
+    while (*p != 0) {
+        uint32_t cp;
+        if (*p < 0x80) {
+            cp = *p++;
+        } else if ((*p >> 5) == 0x6 && p[1] != 0) {
+            cp = ((p[0] & 0x1Fu) << 6) | (p[1] & 0x3Fu);
+            p += 2;
+        } else if ((*p >> 4) == 0xE && p[1] != 0 && p[2] != 0) {
+            cp = ((p[0] & 0x0Fu) << 12) | ((p[1] & 0x3Fu) << 6) | (p[2] & 0x3Fu);
+            p += 3;
+        } else if ((*p >> 3) == 0x1E && p[1] != 0 && p[2] != 0 && p[3] != 0) {
+            cp = ((p[0] & 0x07u) << 18) | ((p[1] & 0x3Fu) << 12) | ((p[2] & 0x3Fu) << 6) |
+                 (p[3] & 0x3Fu);
+            p += 4;
+        } else {
+            cp = 0xFFFD;
+            ++p;
+        }
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+        } else {
+            out.push_back(static_cast<char16_t>(cp));
+        }
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+// A scan of the source with the tokenizer's rules for where markup stands.
+// The parser's text nodes can span tokens it dropped (a stray end tag, a
+// second doctype): only characters that this scan also finds to be literal
+// text are ever rewritten. The scan also measures how deep the source nests.
+
+struct Scan {
+    std::vector<SourceRange> literal; // ascending
+    std::vector<std::size_t> tokens;  // where each tag, comment or doctype starts, ascending
+    int depth = 0;
+};
+
+bool IsVoid(std::u16string_view name) {
+    return OneOf(name, {u"area", u"base", u"br", u"col", u"embed", u"hr", u"img", u"input",
+                        u"link", u"meta", u"param", u"source", u"track", u"wbr", u"keygen",
+                        u"basefont", u"bgsound", u"frame", u"image"});
+}
+
+// Elements the parser closes by themselves when the next one opens: they
+// never nest deeply, with or without their end tags.
+bool ClosesItself(std::u16string_view name) {
+    return OneOf(name, {u"p", u"li", u"dt", u"dd", u"tr", u"td", u"th", u"option", u"optgroup",
+                        u"rb", u"rt", u"rp", u"rtc", u"tbody", u"thead", u"tfoot", u"colgroup",
+                        u"caption", u"html", u"head", u"body"});
+}
+
+bool IsRawText(std::u16string_view name) {
+    return OneOf(name, {u"script", u"style", u"xmp", u"iframe", u"noembed", u"noframes",
+                        u"textarea", u"title"});
+}
+
+Scan ScanSource(std::u16string_view s) {
+    Scan scan;
+    const std::size_t n = s.size();
+    std::size_t i = 0;
+    std::size_t runStart = 0;
+    int depth = 0;
+    int foreign = 0; // inside svg or math, where raw-text elements are ordinary
+    auto endRun = [&](std::size_t at) {
+        if (at > runStart) {
+            scan.literal.push_back({runStart, at});
+        }
+    };
+    auto findClose = [&](std::size_t from) { // just past the next '>', or the end
+        while (from < n && s[from] != u'>') {
+            ++from;
+        }
+        return from < n ? from + 1 : n;
+    };
+    // A tag from '<' at `at`; returns its end and its lower-case name.
+    auto scanTag = [&](std::size_t at, std::size_t nameStart, std::u16string& name,
+                       bool& selfClosing) {
+        std::size_t j = nameStart;
+        name.clear();
+        while (j < n && !IsHtmlBlank(s[j]) && s[j] != u'/' && s[j] != u'>') {
+            name.push_back(AsciiLower(s[j]));
+            ++j;
+        }
+        selfClosing = false;
+        while (j < n && s[j] != u'>') {
+            if (s[j] == u'=') {
+                ++j;
+                while (j < n && IsHtmlBlank(s[j])) {
+                    ++j;
+                }
+                if (j < n && (s[j] == u'"' || s[j] == u'\'')) {
+                    const char16_t quote = s[j];
+                    ++j;
+                    while (j < n && s[j] != quote) {
+                        ++j;
+                    }
+                    if (j < n) {
+                        ++j;
+                    }
+                }
+                selfClosing = false;
+                continue;
+            }
+            selfClosing = s[j] == u'/';
+            ++j;
+        }
+        (void)at;
+        return j < n ? j + 1 : n;
+    };
+    std::u16string name;
+    while (i < n) {
+        const char16_t c = s[i];
+        if (c == u'&' && i + 1 < n && (IsAsciiAlnum(s[i + 1]) || s[i + 1] == u'#')) {
+            endRun(i);
+            std::size_t j = i + 1;
+            if (s[j] == u'#') {
+                ++j;
+                if (j < n && (s[j] == u'x' || s[j] == u'X')) {
+                    ++j;
+                }
+            }
+            while (j < n && IsAsciiAlnum(s[j])) {
+                ++j;
+            }
+            if (j < n && s[j] == u';') {
+                ++j;
+            }
+            i = runStart = j;
+            continue;
+        }
+        if (c != u'<' || i + 1 >= n) {
+            ++i;
+            continue;
+        }
+        const char16_t next = s[i + 1];
+        std::size_t end;
+        if (IsAsciiAlpha(next)) {
+            bool selfClosing;
+            end = scanTag(i, i + 1, name, selfClosing);
+            endRun(i);
+            scan.tokens.push_back(i);
+            if (name == u"svg" || name == u"math") {
+                if (!selfClosing) {
+                    ++foreign;
+                }
+            }
+            if (!selfClosing && !IsVoid(name) && !ClosesItself(name)) {
+                scan.depth = std::max(scan.depth, ++depth);
+            }
+            if (foreign == 0 && name == u"plaintext") {
+                i = runStart = n;
+                break;
+            }
+            if (foreign == 0 && IsRawText(name)) {
+                // Up to the matching end tag, everything is the element's text.
+                std::size_t j = end;
+                while (j < n) {
+                    if (s[j] == u'<' && j + 1 < n && s[j + 1] == u'/') {
+                        std::size_t k = 0;
+                        while (k < name.size() && j + 2 + k < n &&
+                               AsciiLower(s[j + 2 + k]) == name[k]) {
+                            ++k;
+                        }
+                        const std::size_t after = j + 2 + k;
+                        if (k == name.size() &&
+                            (after >= n || IsHtmlBlank(s[after]) || s[after] == u'/' ||
+                             s[after] == u'>')) {
+                            break;
+                        }
+                    }
+                    ++j;
+                }
+                end = j; // the end tag itself is scanned next
+                if (!IsVoid(name)) {
+                    depth = std::max(0, depth - 1);
+                }
+            }
+        } else if (next == u'/') {
+            if (i + 2 < n && IsAsciiAlpha(s[i + 2])) {
+                bool selfClosing;
+                end = scanTag(i, i + 2, name, selfClosing);
+                if ((name == u"svg" || name == u"math") && foreign > 0) {
+                    --foreign;
+                }
+                if (!IsVoid(name) && !ClosesItself(name) && !IsRawText(name)) {
+                    depth = std::max(0, depth - 1);
+                }
+            } else if (i + 2 < n) {
+                end = findClose(i + 2); // "</>" and bogus comments
+            } else {
+                ++i; // "</" at the very end is text
+                continue;
+            }
+            endRun(i);
+            scan.tokens.push_back(i);
+        } else if (next == u'!') {
+            endRun(i);
+            scan.tokens.push_back(i);
+            if (s.substr(i, 4) == u"<!--") {
+                if (s.substr(i, 5) == u"<!-->") {
+                    end = i + 5;
+                } else if (s.substr(i, 6) == u"<!--->") {
+                    end = i + 6;
+                } else {
+                    std::size_t j = i + 4;
+                    end = n;
+                    while (j < n) {
+                        if (s.substr(j, 3) == u"-->") {
+                            end = j + 3;
+                            break;
+                        }
+                        if (s.substr(j, 4) == u"--!>") {
+                            end = j + 4;
+                            break;
+                        }
+                        ++j;
+                    }
+                }
+            } else if (foreign > 0 && s.substr(i, 9) == u"<![CDATA[") {
+                std::size_t at = s.find(u"]]>", i + 9);
+                end = at == std::u16string_view::npos ? n : at + 3;
+            } else {
+                end = findClose(i + 2);
+            }
+        } else if (next == u'?') {
+            endRun(i);
+            scan.tokens.push_back(i);
+            end = findClose(i + 2);
+        } else {
+            ++i;
+            continue;
+        }
+        i = runStart = end;
+    }
+    endRun(std::min(i, n));
+    return scan;
+}
+
+// ---------------------------------------------------------------------------
+// The tree.
+
+struct GumboDeleter {
+    void operator()(GumboOutput* output) const {
+        gumbo_destroy_output(&kGumboDefaultOptions, output);
+    }
+};
+using GumboTree = std::unique_ptr<GumboOutput, GumboDeleter>;
+
+GumboTree Parse(const char* data, std::size_t size, GumboTag context) {
+    GumboOptions options = kGumboDefaultOptions;
+    options.fragment_context = context;
+    options.fragment_namespace = GUMBO_NAMESPACE_HTML;
+    options.max_errors = 0; // we never read them
+    return GumboTree(gumbo_parse_with_options(&options, data, size));
+}
+
+bool IsElement(const GumboNode* node) {
+    return node->type == GUMBO_NODE_ELEMENT || node->type == GUMBO_NODE_TEMPLATE;
+}
+
+const GumboVector& Children(const GumboNode* node) {
+    static const GumboVector none = {nullptr, 0, 0};
+    if (IsElement(node)) {
+        return node->v.element.children;
+    }
+    if (node->type == GUMBO_NODE_DOCUMENT) {
+        return node->v.document.children;
+    }
+    return none;
+}
+
+const GumboNode* Child(const GumboNode* node, unsigned i) {
+    return static_cast<const GumboNode*>(Children(node).data[i]);
+}
+
+// The element's name in lower case, also for elements the parser does not know.
+std::u16string TagName(const GumboNode* node) {
+    const GumboElement& e = node->v.element;
+    if (e.tag != GUMBO_TAG_UNKNOWN) {
+        std::u16string name;
+        for (const char* p = gumbo_normalized_tagname(e.tag); *p != 0; ++p) {
+            name.push_back(static_cast<char16_t>(*p));
+        }
+        return name;
+    }
+    GumboStringPiece piece = e.original_tag;
+    if (piece.data == nullptr || piece.length == 0) {
+        return {};
+    }
+    gumbo_tag_from_original_text(&piece);
+    std::u16string name;
+    for (std::size_t i = 0; i < piece.length; ++i) {
+        name.push_back(AsciiLower(static_cast<char16_t>(static_cast<unsigned char>(piece.data[i]))));
+    }
+    return name;
+}
+
+bool IsSentenceBlockTag(std::u16string_view name) {
+    return OneOf(name, {u"p", u"li", u"h1", u"h2", u"h3", u"h4", u"h5", u"h6", u"td", u"th",
+                        u"caption", u"dt", u"dd", u"blockquote", u"figcaption"});
+}
+
+bool IsBlockLevel(std::u16string_view name) {
+    return IsSentenceBlockTag(name) ||
+           OneOf(name, {u"div", u"ul", u"ol", u"dl", u"table", u"tbody", u"thead", u"tfoot",
+                        u"tr", u"pre", u"listing", u"section", u"article", u"aside", u"header",
+                        u"footer", u"nav", u"main", u"figure", u"hr", u"address", u"details",
+                        u"summary", u"fieldset", u"legend", u"form", u"hgroup", u"menu",
+                        u"dialog", u"center", u"plaintext", u"colgroup", u"col", u"search"});
+}
+
+// Text in these is never rewritten.
+bool KeepsText(std::u16string_view name) {
+    return OneOf(name, {u"pre", u"code", u"script", u"style", u"textarea", u"title", u"xmp",
+                        u"iframe", u"noembed", u"noframes", u"plaintext", u"listing",
+                        u"template"});
+}
+
+// Text in these is never shown.
+bool HidesText(std::u16string_view name) {
+    return OneOf(name, {u"script", u"style", u"template", u"iframe", u"noembed", u"noframes",
+                        u"title", u"noscript"});
+}
+
+// Blanks in these are part of what is shown.
+bool KeepsBlanks(std::u16string_view name) {
+    return OneOf(name, {u"pre", u"listing", u"textarea", u"plaintext", u"xmp", u"script",
+                        u"style"});
+}
+
+struct NodeInfo {
+    SourceRange span;     // all the real source of the node and its descendants
+    bool hasSpan = false; // false for parser-made elements with nothing in them
+    bool ordered = true;  // the node and all below it stand in source order
+    bool hasBlock = false; // a block-level element below it
+    // The node or one below it lacks the end tag it needs: the parser closed
+    // it where the source does not say so (a link inside a link, a bold
+    // never closed), and a token further on may be meant for it.
+    bool unclosed = false;
+};
+
+struct TextNode {
+    SourceRange source;
+    const GumboNode* node;
+    bool rewritable;
+    bool shown;
+    bool keepsBlanks;
+    bool topLevelBlank;
+};
+
+} // namespace
+
+HtmlArticle::HtmlArticle(std::u16string_view source) : source_(source) {
+    Build();
+}
+
+void HtmlArticle::Build() {
+    const Scan scan = ScanSource(source_);
+    if (scan.depth > kMaxNesting) {
+        throw HtmlArticleError("the HTML nests deeper than " + std::to_string(kMaxNesting) +
+                               " elements");
+    }
+    const Utf8Source utf8(source_);
+    article_ = {0, source_.size()};
+    std::size_t byteBegin = 0;
+    std::size_t byteEnd = utf8.bytes.size();
+
+    // A whole document: the article is what its own <body> tag holds.
+    auto mentionsBody = [&] {
+        for (std::size_t i = 0; i + 5 <= source_.size(); ++i) {
+            if (source_[i] == u'<' && AsciiLower(source_[i + 1]) == u'b' &&
+                AsciiLower(source_[i + 2]) == u'o' && AsciiLower(source_[i + 3]) == u'd' &&
+                AsciiLower(source_[i + 4]) == u'y') {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (mentionsBody()) {
+        GumboTree document = Parse(utf8.bytes.data(), utf8.bytes.size(), GUMBO_TAG_LAST);
+        const GumboNode* html = nullptr;
+        for (unsigned i = 0; i < Children(document->document).length; ++i) {
+            const GumboNode* node = Child(document->document, i);
+            if (IsElement(node) && node->v.element.tag == GUMBO_TAG_HTML) {
+                html = node;
+            }
+        }
+        const GumboNode* body = nullptr;
+        for (unsigned i = 0; html != nullptr && i < Children(html).length; ++i) {
+            const GumboNode* node = Child(html, i);
+            if (IsElement(node) && node->v.element.tag == GUMBO_TAG_BODY) {
+                body = node;
+            }
+        }
+        SourceRange tag;
+        if (body != nullptr && utf8.Range(body->v.element.original_tag, tag) &&
+            (body->parse_flags & GUMBO_INSERTION_BY_PARSER) == 0 && source_[tag.begin] == u'<') {
+            document_ = true;
+            const GumboStringPiece& startTag = body->v.element.original_tag;
+            byteBegin = static_cast<std::size_t>(startTag.data - utf8.bytes.data()) + startTag.length;
+            auto endTagOf = [&](const GumboNode* node, const char* name) -> const char* {
+                const GumboStringPiece& end = node->v.element.original_end_tag;
+                const std::size_t length = std::strlen(name);
+                if (end.data == nullptr || end.length < length + 2 || !utf8.Holds(end.data) ||
+                    end.data[0] != '<' || end.data[1] != '/') {
+                    return nullptr;
+                }
+                for (std::size_t k = 0; k < length; ++k) {
+                    if (static_cast<char>(AsciiLower(static_cast<char16_t>(end.data[2 + k]))) !=
+                        name[k]) {
+                        return nullptr;
+                    }
+                }
+                return end.data;
+            };
+            const char* end = endTagOf(body, "body");
+            if (end == nullptr) {
+                end = endTagOf(html, "html");
+            }
+            if (end != nullptr &&
+                static_cast<std::size_t>(end - utf8.bytes.data()) >= byteBegin) {
+                byteEnd = static_cast<std::size_t>(end - utf8.bytes.data());
+            }
+            article_ = {utf8.toUtf16[byteBegin], utf8.toUtf16[byteEnd]};
+        }
+    }
+
+    GumboTree fragment =
+        Parse(utf8.bytes.data() + byteBegin, byteEnd - byteBegin, GUMBO_TAG_BODY);
+    const GumboNode* root = nullptr;
+    for (unsigned i = 0; i < Children(fragment->document).length; ++i) {
+        const GumboNode* node = Child(fragment->document, i);
+        if (IsElement(node)) {
+            root = node;
+        }
+    }
+    if (root == nullptr) {
+        return;
+    }
+
+    // One walk, children before their parent, without recursion: articles
+    // may nest as deep as kMaxNesting.
+    std::vector<TextNode> texts;
+    std::vector<const GumboNode*> order; // elements, children first
+    std::vector<std::pair<const GumboNode*, unsigned>> stack{{root, 0}};
+    struct Context {
+        bool keeps = false, hides = false, blanks = false, foreign = false;
+    };
+    std::vector<Context> contexts{{}};
+    while (!stack.empty()) {
+        auto& [node, next] = stack.back();
+        if (next < Children(node).length) {
+            const GumboNode* child = Child(node, next++);
+            const Context& outer = contexts.back();
+            if (IsElement(child)) {
+                const std::u16string name = TagName(child);
+                Context inner = outer;
+                inner.keeps = outer.keeps || KeepsText(name);
+                inner.hides = outer.hides || HidesText(name);
+                inner.blanks = outer.blanks || KeepsBlanks(name);
+                inner.foreign = outer.foreign || child->v.element.tag_namespace != GUMBO_NAMESPACE_HTML;
+                contexts.push_back(inner);
+                stack.push_back({child, 0});
+            } else if (child->type != GUMBO_NODE_COMMENT) {
+                SourceRange range;
+                if (utf8.Range(child->v.text.original_text, range)) {
+                    const bool plain = child->type != GUMBO_NODE_CDATA;
+                    texts.push_back({range, child, plain && !outer.keeps && !outer.foreign,
+                                     !outer.hides, outer.blanks,
+                                     node == root && child->type == GUMBO_NODE_WHITESPACE});
+                }
+            }
+            continue;
+        }
+        order.push_back(node);
+        stack.pop_back();
+        contexts.pop_back();
+    }
+
+    // Literal characters: the text nodes' stretches that the scan also
+    // finds to be text. Never two runs over one character.
+    std::sort(texts.begin(), texts.end(),
+              [](const TextNode& a, const TextNode& b) { return a.source.begin < b.source.begin; });
+    std::vector<std::vector<SourceRange>> nodeRuns(texts.size());
+    {
+        std::size_t covered = 0;
+        for (std::size_t t = 0; t < texts.size(); ++t) {
+            if (!texts[t].rewritable) {
+                continue;
+            }
+            const SourceRange& range = texts[t].source;
+            auto it = std::upper_bound(
+                scan.literal.begin(), scan.literal.end(), range.begin,
+                [](std::size_t at, const SourceRange& r) { return at < r.end; });
+            for (; it != scan.literal.end() && it->begin < range.end; ++it) {
+                SourceRange piece{std::max({it->begin, range.begin, covered}),
+                                  std::min(it->end, range.end)};
+                if (piece.begin < piece.end) {
+                    nodeRuns[t].push_back(piece);
+                    runs_.push_back(piece);
+                    covered = piece.end;
+                }
+            }
+        }
+    }
+    for (const TextNode& text : texts) {
+        // Blanks between top-level blocks are layout, which the line-break
+        // clean-up changes; they are no part of what the article says.
+        if (text.shown && !text.topLevelBlank) {
+            textContent_ += FromUtf8(text.node->v.text.text);
+        }
+    }
+
+    // Where each node's source lies, and whether it stands in source order.
+    std::vector<NodeInfo> infos;
+    infos.reserve(order.size());
+    std::unordered_map<const GumboNode*, std::size_t> infoOf;
+    std::unordered_map<const GumboNode*, std::size_t> textOf;
+    for (std::size_t t = 0; t < texts.size(); ++t) {
+        textOf.emplace(texts[t].node, t);
+    }
+    auto ownTags = [&](const GumboNode* node, SourceRange& start, bool& hasStart, SourceRange& end,
+                       bool& hasEnd) {
+        const GumboElement& e = node->v.element;
+        hasStart = utf8.Range(e.original_tag, start);
+        hasEnd = false;
+        if ((node->parse_flags & GUMBO_INSERTION_IMPLICIT_END_TAG) == 0 &&
+            utf8.Range(e.original_end_tag, end) && end.Size() >= 3 &&
+            source_[end.begin] == u'<' && source_[end.begin + 1] == u'/') {
+            // Only the element's own end tag: "</x>" whose name is this element's.
+            const std::u16string name = TagName(node);
+            std::size_t k = 0;
+            while (k < name.size() && end.begin + 2 + k < end.end &&
+                   AsciiLower(source_[end.begin + 2 + k]) == name[k]) {
+                ++k;
+            }
+            const std::size_t after = end.begin + 2 + k;
+            hasEnd = k == name.size() && !name.empty() && after < end.end &&
+                     (IsHtmlBlank(source_[after]) || source_[after] == u'/' ||
+                      source_[after] == u'>');
+        }
+    };
+    std::vector<std::size_t> parsedTokens; // where the tags and comments in the tree start
+    for (const GumboNode* node : order) {
+        NodeInfo info;
+        SourceRange start, end;
+        bool hasStart, hasEnd;
+        ownTags(node, start, hasStart, end, hasEnd);
+        if (hasStart) {
+            parsedTokens.push_back(start.begin);
+        }
+        if (hasEnd) {
+            parsedTokens.push_back(end.begin);
+        }
+        {
+            const std::u16string own = TagName(node);
+            info.unclosed = node != root && hasStart && !hasEnd && !IsVoid(own) &&
+                            !ClosesItself(own) && source_[start.begin] == u'<' &&
+                            source_[start.begin + 1] != u'/';
+        }
+        std::vector<SourceRange> parts;
+        if (hasStart) {
+            parts.push_back(start);
+        }
+        for (unsigned i = 0; i < Children(node).length; ++i) {
+            const GumboNode* child = Child(node, i);
+            if (IsElement(child)) {
+                const NodeInfo& c = infos[infoOf.at(child)];
+                info.ordered = info.ordered && c.ordered;
+                info.hasBlock = info.hasBlock || c.hasBlock || IsBlockLevel(TagName(child));
+                info.unclosed = info.unclosed || c.unclosed;
+                if (c.hasSpan) {
+                    parts.push_back(c.span);
+                }
+            } else {
+                SourceRange range;
+                if (utf8.Range(child->v.text.original_text, range)) {
+                    parts.push_back(range);
+                    if (child->type == GUMBO_NODE_COMMENT) {
+                        parsedTokens.push_back(range.begin);
+                    }
+                }
+            }
+        }
+        if (hasEnd) {
+            parts.push_back(end);
+        }
+        for (std::size_t k = 1; k < parts.size(); ++k) {
+            if (parts[k].begin < parts[k - 1].end) {
+                info.ordered = false;
+            }
+        }
+        if (node->parse_flags & (GUMBO_INSERTION_RECONSTRUCTED_FORMATTING_ELEMENT |
+                                 GUMBO_INSERTION_ADOPTION_AGENCY_CLONED |
+                                 GUMBO_INSERTION_ADOPTION_AGENCY_MOVED |
+                                 GUMBO_INSERTION_FOSTER_PARENTED)) {
+            info.ordered = false;
+        }
+        for (const SourceRange& part : parts) {
+            if (!info.hasSpan) {
+                info.span = part;
+                info.hasSpan = true;
+            } else {
+                info.span.begin = std::min(info.span.begin, part.begin);
+                info.span.end = std::max(info.span.end, part.end);
+            }
+        }
+        infoOf.emplace(node, infos.size());
+        infos.push_back(info);
+
+        // A block whose sentences may be shuffled.
+        const std::u16string name = TagName(node);
+        if (node == root || !info.ordered || info.hasBlock || info.unclosed || !hasStart ||
+            (node->parse_flags & (GUMBO_INSERTION_BY_PARSER |
+                                  GUMBO_INSERTION_CONVERTED_FROM_END_TAG)) != 0) {
+            continue;
+        }
+        bool ownText = false;
+        std::vector<std::size_t> directTexts;
+        for (unsigned i = 0; i < Children(node).length; ++i) {
+            const GumboNode* child = Child(node, i);
+            if (child->type == GUMBO_NODE_TEXT || child->type == GUMBO_NODE_WHITESPACE) {
+                if (auto it = textOf.find(child); it != textOf.end()) {
+                    directTexts.push_back(it->second);
+                    ownText = ownText || child->type == GUMBO_NODE_TEXT;
+                }
+            }
+        }
+        if (!(IsSentenceBlockTag(name) || (name == u"div" && ownText))) {
+            continue;
+        }
+        Block block;
+        block.content = {start.end, hasEnd ? end.begin : std::max(start.end, info.span.end)};
+        for (std::size_t t : directTexts) {
+            for (const SourceRange& run : nodeRuns[t]) {
+                for (std::size_t at = run.begin; at < run.end; ++at) {
+                    if (source_[at] == u'。' && (at + 1 == run.end || source_[at + 1] != u'。')) {
+                        block.ends.push_back(at + 1);
+                    }
+                }
+            }
+        }
+        if (!block.ends.empty() && block.ends.back() <= block.content.end &&
+            block.ends.front() > block.content.begin) {
+            blocks_.push_back(std::move(block));
+        }
+    }
+    std::sort(blocks_.begin(), blocks_.end(),
+              [](const Block& a, const Block& b) { return a.content.begin < b.content.begin; });
+
+    // Tokens the parser dropped (a stray end tag, a doctype in the body):
+    // moved elsewhere, one might close an element it never closed before, so
+    // whatever holds one keeps its order.
+    std::sort(parsedTokens.begin(), parsedTokens.end());
+    std::vector<std::size_t> dropped;
+    for (std::size_t at : scan.tokens) {
+        if (at >= article_.begin && at < article_.end &&
+            !std::binary_search(parsedTokens.begin(), parsedTokens.end(), at)) {
+            dropped.push_back(at);
+        }
+    }
+    auto holdsDropped = [&](const SourceRange& range) {
+        auto it = std::lower_bound(dropped.begin(), dropped.end(), range.begin);
+        return it != dropped.end() && *it < range.end;
+    };
+    std::erase_if(blocks_, [&](const Block& block) { return holdsDropped(block.content); });
+
+    // Attributes, once each (elements the parser copies share their source).
+    for (const GumboNode* node : order) {
+        if (node == root) {
+            continue;
+        }
+        const GumboVector& attributes = node->v.element.attributes;
+        for (unsigned i = 0; i < attributes.length; ++i) {
+            const auto* a = static_cast<const GumboAttribute*>(attributes.data[i]);
+            Attribute attribute;
+            if (!utf8.Range(a->original_name, attribute.nameRange)) {
+                continue;
+            }
+            attribute.element = TagName(node);
+            attribute.name = FromUtf8(a->name);
+            SourceRange value;
+            // Without a value the parser points the value at the name.
+            if (utf8.Range(a->original_value, value) && value.begin >= attribute.nameRange.end) {
+                const char16_t first = source_[value.begin];
+                if ((first == u'"' || first == u'\'') && value.Size() >= 2 &&
+                    source_[value.end - 1] == first) {
+                    value = {value.begin + 1, value.end - 1};
+                    attribute.quoted = true;
+                } else if (first == u'"' || first == u'\'') {
+                    value = {value.begin + 1, value.end};
+                    attribute.quoted = true;
+                }
+                attribute.value = value;
+            } else {
+                attribute.value = {attribute.nameRange.end, attribute.nameRange.end};
+            }
+            attributes_.push_back(std::move(attribute));
+        }
+    }
+    std::sort(attributes_.begin(), attributes_.end(), [](const Attribute& a, const Attribute& b) {
+        return a.nameRange.begin < b.nameRange.begin;
+    });
+    attributes_.erase(std::unique(attributes_.begin(), attributes_.end(),
+                                  [](const Attribute& a, const Attribute& b) {
+                                      return a.nameRange == b.nameRange;
+                                  }),
+                      attributes_.end());
+
+    // Top-level pieces: each top-level node's source, merged where the
+    // parser interleaved them, widened over dropped tokens between them.
+    struct Span {
+        SourceRange range;
+        bool unclosed = false;
+    };
+    std::vector<Span> spans;
+    for (unsigned i = 0; i < Children(root).length; ++i) {
+        const GumboNode* child = Child(root, i);
+        if (IsElement(child)) {
+            const NodeInfo& info = infos[infoOf.at(child)];
+            if (info.hasSpan) {
+                spans.push_back({info.span, info.unclosed});
+            }
+            continue;
+        }
+        SourceRange range;
+        if (!utf8.Range(child->v.text.original_text, range)) {
+            continue;
+        }
+        if (child->type != GUMBO_NODE_COMMENT) {
+            while (range.begin < range.end && IsHtmlBlank(source_[range.begin])) {
+                ++range.begin;
+            }
+            while (range.begin < range.end && IsHtmlBlank(source_[range.end - 1])) {
+                --range.end;
+            }
+        }
+        if (!range.Empty()) {
+            spans.push_back({range});
+        }
+    }
+    std::sort(spans.begin(), spans.end(),
+              [](const Span& a, const Span& b) { return a.range.begin < b.range.begin; });
+    std::vector<char> unclosed;
+    for (const Span& span : spans) {
+        if (!pieces_.empty() && span.range.begin < pieces_.back().end) {
+            pieces_.back().end = std::max(pieces_.back().end, span.range.end);
+            unclosed.back() = unclosed.back() || span.unclosed;
+        } else {
+            pieces_.push_back(span.range);
+            unclosed.push_back(span.unclosed);
+        }
+    }
+    auto lastNonBlank = [&](std::size_t from, std::size_t to) { // one past it, or `from`
+        while (to > from && IsHtmlBlank(source_[to - 1])) {
+            --to;
+        }
+        return to;
+    };
+    auto firstNonBlank = [&](std::size_t from, std::size_t to) {
+        while (from < to && IsHtmlBlank(source_[from])) {
+            ++from;
+        }
+        return from;
+    };
+    if (pieces_.empty()) {
+        const std::size_t b = firstNonBlank(article_.begin, article_.end);
+        if (b < article_.end) {
+            pieces_.push_back({b, lastNonBlank(b, article_.end)});
+        }
+    } else {
+        pieces_.front().begin = firstNonBlank(article_.begin, pieces_.front().begin);
+        for (std::size_t k = 0; k < pieces_.size(); ++k) {
+            const std::size_t gapEnd =
+                k + 1 < pieces_.size() ? pieces_[k + 1].begin : article_.end;
+            pieces_[k].end = std::max(pieces_[k].end, lastNonBlank(pieces_[k].end, gapEnd));
+        }
+    }
+    // A dropped token joins its piece to every piece back to the first one
+    // since which an element has stood open.
+    {
+        std::vector<SourceRange> joined;
+        std::size_t openFrom = SIZE_MAX; // in `joined`
+        for (std::size_t k = 0; k < pieces_.size(); ++k) {
+            joined.push_back(pieces_[k]);
+            if (holdsDropped(pieces_[k]) && openFrom != SIZE_MAX) {
+                joined[openFrom].end = joined.back().end;
+                joined.resize(openFrom + 1);
+                openFrom = SIZE_MAX;
+            }
+            if (unclosed[k] && openFrom == SIZE_MAX) {
+                openFrom = joined.size() - 1;
+            }
+        }
+        pieces_ = std::move(joined);
+    }
+    // A piece the parser closed by itself may end in blanks of its last
+    // text; they go, unless that text keeps its blanks (pre).
+    for (SourceRange& piece : pieces_) {
+        std::size_t end = lastNonBlank(piece.begin, piece.end);
+        if (end == piece.end) {
+            continue;
+        }
+        auto it = std::upper_bound(
+            texts.begin(), texts.end(), piece.end - 1,
+            [](std::size_t at, const TextNode& t) { return at < t.source.begin; });
+        if (it != texts.begin() && std::prev(it)->source.end >= piece.end &&
+            std::prev(it)->keepsBlanks) {
+            continue;
+        }
+        piece.end = end;
+    }
+}
+
+} // namespace rewrix::engine

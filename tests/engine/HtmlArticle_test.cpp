@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include "engine/HtmlArticle.h"
+
+using namespace rewrix::engine;
+
+namespace {
+
+std::vector<std::u16string> Texts(const HtmlArticle& article,
+                                  const std::vector<SourceRange>& ranges) {
+    std::vector<std::u16string> texts;
+    for (const SourceRange& r : ranges) {
+        texts.push_back(article.Source().substr(r.begin, r.Size()));
+    }
+    return texts;
+}
+
+using Strings = std::vector<std::u16string>;
+
+} // namespace
+
+TEST(HtmlArticle, RunsAreTheLiteralCharactersOfRewritableText) {
+    const struct {
+        const char* name;
+        std::u16string html;
+        Strings runs;
+    } cases[] = {
+        {"entities split a run", u"<p>甲&amp;乙&#12290;丙&nbsp;</p>", {u"甲", u"乙", u"丙"}},
+        {"a bare ampersand and angle bracket are text", u"<p>a & b < c</p>", {u"a & b < c"}},
+        {"kept elements", u"<pre>甲</pre><code>乙</code><p>丙<code>丁</code></p>", {u"丙"}},
+        {"raw text", u"<script>甲</script><style>乙</style><textarea>丙</textarea>戊", {u"戊"}},
+        {"tokens the parser drops inside a text node",
+         u"<p>甲</span>乙<!DOCTYPE html>丙</b x=\"</p>\">丁</p>",
+         {u"甲", u"乙", u"丙", u"丁"}},
+        {"comments and attributes", u"<p title=\"甲\">乙<!--丙-->丁</p>", {u"乙", u"丁"}},
+        {"svg and math", u"<svg><text>甲</text></svg><math><mi>乙</mi></math>丙", {u"丙"}},
+        {"CR LF stays in the run", u"<p>甲\r\n乙</p>", {u"甲\r\n乙"}},
+        {"lone surrogates", u"<p>\xD800甲\xDC00</p>", {u"\xD800甲\xDC00"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HtmlArticle article(c.html);
+        EXPECT_EQ(Texts(article, article.Runs()), c.runs);
+    }
+}
+
+TEST(HtmlArticle, TextContentIsWhatAReaderSees) {
+    HtmlArticle article(u"<p>甲&amp;乙</p>\r\n<pre>丙</pre><script>x=1</script><p>丁&#12290;</p>");
+    EXPECT_EQ(article.TextContent(), u"甲&乙丙丁。");
+}
+
+TEST(HtmlArticle, AttributesKeepTheirNamesAndSource) {
+    HtmlArticle article(u"<p TITLE=\"甲。\" data-x='乙' hidden><a href=丙>丁</a></p>");
+    const auto& attributes = article.Attributes();
+    ASSERT_EQ(attributes.size(), 4u);
+    const struct {
+        std::u16string element, name, asWritten, value;
+        bool quoted;
+    } expected[] = {
+        {u"p", u"title", u"TITLE", u"甲。", true},
+        {u"p", u"data-x", u"data-x", u"乙", true},
+        {u"p", u"hidden", u"hidden", u"", false},
+        {u"a", u"href", u"href", u"丙", false},
+    };
+    for (std::size_t i = 0; i < attributes.size(); ++i) {
+        const auto& a = attributes[i];
+        EXPECT_EQ(a.element, expected[i].element);
+        EXPECT_EQ(a.name, expected[i].name);
+        EXPECT_EQ(article.Source().substr(a.nameRange.begin, a.nameRange.Size()),
+                  expected[i].asWritten);
+        EXPECT_EQ(article.Source().substr(a.value.begin, a.value.Size()), expected[i].value);
+        EXPECT_EQ(a.quoted, expected[i].quoted);
+    }
+}
+
+TEST(HtmlArticle, PiecesAreTheTopLevelNodes) {
+    const struct {
+        const char* name;
+        std::u16string html;
+        Strings pieces;
+    } cases[] = {
+        {"blocks and blank lines", u"\r\n<p>甲</p>\r\n\r\n <h2>乙</h2>\r\n",
+         {u"<p>甲</p>", u"<h2>乙</h2>"}},
+        {"text between elements, trimmed", u"<p>甲</p> 乙&nbsp; <b>丙</b><!--丁-->",
+         {u"<p>甲</p>", u"乙&nbsp;", u"<b>丙</b>", u"<!--丁-->"}},
+        {"implied end tags", u"<p>甲\r\n<p>乙\r\n", {u"<p>甲", u"<p>乙"}},
+        {"pre keeps its last blanks", u"<pre>甲\r\n", {u"<pre>甲\r\n"}},
+        // The table pushes 甲 out before itself: the two are one piece.
+        {"foster parenting", u"<table>甲<tr><td>乙</td></tr></table><p>丙</p>",
+         {u"<table>甲<tr><td>乙</td></tr></table>", u"<p>丙</p>"}},
+        // <b> is reopened after </p>: what it holds stays with the paragraph.
+        {"misnested formatting", u"<p>甲<b>乙</p>丙</b><p>丁</p>",
+         {u"<p>甲<b>乙</p>丙</b>", u"<p>丁</p>"}},
+        {"dropped tokens stay with the piece before them", u"<p>甲</p></span>\r\n<p>乙</p>",
+         {u"<p>甲</p></span>", u"<p>乙</p>"}},
+        // The inner link closes the outer one; the outer end tag is dropped
+        // further on, and moving it could close something else.
+        {"a link inside a link", u"<a href=1>甲<a href=2>乙</a>丙</a><p>丁</p>",
+         {u"<a href=1>甲<a href=2>乙</a>丙</a>", u"<p>丁</p>"}},
+        {"only blanks", u" \r\n\t ", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HtmlArticle article(c.html);
+        EXPECT_EQ(Texts(article, article.Pieces()), c.pieces);
+    }
+}
+
+TEST(HtmlArticle, SentencesEndAtFullStopsDirectlyInAnInnermostBlock) {
+    const struct {
+        const char* name;
+        std::u16string html;
+        std::vector<Strings> blocks; // each block's sentences, then its tail
+    } cases[] = {
+        {"a paragraph", u"<p>甲。乙。。丙</p>", {{u"甲。", u"乙。。", u"丙"}}},
+        {"inline elements stay with their sentence",
+         u"<p>甲<b>乙。丙</b>丁。<a href=\"x。y\">戊</a>己。</p>",
+         {{u"甲<b>乙。丙</b>丁。", u"<a href=\"x。y\">戊</a>己。", u""}}},
+        {"an entity is no full stop", u"<li>甲&#12290;乙。</li>", {{u"甲&#12290;乙。", u""}}},
+        {"a div with text of its own", u"<div>甲。乙。</div><div><p>丙。</p></div>",
+         {{u"甲。", u"乙。", u""}, {u"丙。", u""}}},
+        {"a block holding blocks is not innermost",
+         u"<blockquote>甲。<p>乙。</p></blockquote><li>丙。<ul><li>丁。</li></ul>",
+         {{u"乙。", u""}, {u"丁。", u""}}},
+        {"table cells", u"<table><tr><td>甲。乙。</td><th>丙。</th></tr></table>",
+         {{u"甲。", u"乙。", u""}, {u"丙。", u""}}},
+        {"a misnested block has none", u"<p><b>甲</p><p>乙。丙。</p>", {}},
+        {"nor one with a dropped token", u"<p>甲。<a>乙<a>丙</a>丁。</a>戊。</p>", {}},
+        {"nor one with an element left open", u"<blockquote>甲。<b>乙。</blockquote>", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HtmlArticle article(c.html);
+        std::vector<Strings> blocks;
+        for (const HtmlArticle::Block& block : article.SentenceBlocks()) {
+            Strings sentences;
+            std::size_t at = block.content.begin;
+            for (std::size_t end : block.ends) {
+                sentences.push_back(c.html.substr(at, end - at));
+                at = end;
+            }
+            sentences.push_back(c.html.substr(at, block.content.end - at));
+            blocks.push_back(sentences);
+        }
+        EXPECT_EQ(blocks, c.blocks);
+    }
+}
+
+TEST(HtmlArticle, AWholeDocumentsArticleIsItsBodysContent) {
+    const std::u16string page = u"<!DOCTYPE html><html><head><title>甲</title></head>"
+                                u"<body class=\"乙\">\r\n<p>丙</p>\r\n</body></html>\r\n尾";
+    HtmlArticle article(page);
+    EXPECT_TRUE(article.IsDocument());
+    EXPECT_EQ(page.substr(article.Article().begin, article.Article().Size()),
+              u"\r\n<p>丙</p>\r\n");
+    EXPECT_EQ(article.TextContent(), u"丙");
+    ASSERT_EQ(article.Pieces().size(), 1u);
+
+    HtmlArticle fragment(u"<p>甲</p><body class=x>乙");
+    EXPECT_FALSE(fragment.IsDocument());
+    EXPECT_EQ(fragment.Article(), (SourceRange{0, fragment.Source().size()}));
+}
+
+TEST(HtmlArticle, RefusesOnlyWhatNestsTooDeep) {
+    std::u16string deep, list, paragraphs;
+    for (int i = 0; i <= HtmlArticle::kMaxNesting; ++i) {
+        deep += u"<span>";
+    }
+    EXPECT_THROW(HtmlArticle{deep}, HtmlArticleError);
+    // Elements the parser closes by itself, void elements and closed ones never nest.
+    for (int i = 0; i < 20'000; ++i) {
+        list += u"<li>甲<br><img src=x>";
+        paragraphs += u"<p><b>乙</b></p>";
+    }
+    EXPECT_NO_THROW(HtmlArticle{u"<ul>" + list});
+    EXPECT_NO_THROW(HtmlArticle{paragraphs});
+}
+
+TEST(HtmlArticle, EscapesTextForHtml) {
+    EXPECT_EQ(EscapeHtmlText(u"<img src=\"x\" onerror=a&b>"),
+              u"&lt;img src=\"x\" onerror=a&amp;b&gt;");
+}
