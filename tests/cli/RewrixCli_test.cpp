@@ -657,6 +657,8 @@ TEST_F(RewrixCli, TheDictionaryCheckerMeetsBadFilesWithAReportOrAClearError) {
         EXPECT_NE((e.status == 2 ? o.err : o.out).find(e.inOutput), std::string::npos)
             << e.file << ": " << o.out.substr(0, 300) << o.err;
     }
+}
+
 // An article pasted by an attacker: "。" inside a link and text shaped like
 // an attribute. Shuffled and rewritten with --html, markup stays markup and
 // text stays text.
