@@ -338,7 +338,8 @@ int RunCli(const std::vector<std::string>& args) {
         if (o.html) {
             try {
                 rewritten =
-                    engine::RewriteHtmlChain(text, o.shuffle, o.synonyms, table, progress);
+                    engine::RewriteHtmlChain(text, o.shuffle, o.synonyms, table, synonymSettings,
+                                             progress);
             } catch (const engine::HtmlArticleError& error) {
                 Report(DisplayName(input) + ": " + error.what() + "; nothing was written");
                 status = kExitFailed;

@@ -108,7 +108,15 @@ private:
 } // namespace
 
 void ReplaceSynonymsInRuns(std::vector<std::u16string>& runs, const DictTable& table,
-                           Progress& progress, const YieldHook& yield) {
+                           Progress& progress, const YieldHook& yield,
+                           const SynonymSettings& settings, RandomSource& random) {
+    SynonymSettings own = settings;
+    own.report = nullptr;
+    auto replace = [&](const std::u16string& text, Progress& p, const YieldHook& y) {
+        const SynonymOptions options = PrepareSynonymOptions(text, own, random);
+        return options.Plain() ? ReplaceSynonyms(text, table, p, y)
+                               : ReplaceSynonyms(text, table, p, y, options);
+    };
     std::array<bool, kGapCount> used{};
     for (const DictTable::Entry& entry : table.Entries()) {
         MarkGaps(entry.word, used);
@@ -134,7 +142,7 @@ void ReplaceSynonymsInRuns(std::vector<std::u16string>& runs, const DictTable& t
         }
         // No word holds the gap and no replacement brings one, so every
         // match lies inside one run and the gaps come back as they went.
-        const std::u16string replaced = ReplaceSynonyms(joined, table, progress, yield);
+        const std::u16string replaced = replace(joined, progress, yield);
         std::size_t start = 0;
         for (std::u16string& run : runs) {
             std::size_t at = replaced.find(gap, start);
@@ -150,12 +158,21 @@ void ReplaceSynonymsInRuns(std::vector<std::u16string>& runs, const DictTable& t
     ReplaceSynonyms(std::u16string(), table, progress, yield);
     NullProgress silent;
     for (std::u16string& run : runs) {
-        run = ReplaceSynonyms(run, table, silent);
+        run = replace(run, silent, {});
     }
 }
 
 std::optional<std::u16string> RewriteHtmlChain(const std::u16string& html, Separator separator,
                                                bool synonyms, const DictTable& table,
+                                               Progress& progress, const YieldHook& yield,
+                                               RandomSource& random) {
+    return RewriteHtmlChain(html, separator, synonyms, table, SynonymSettings{}, progress, yield,
+                            random);
+}
+
+std::optional<std::u16string> RewriteHtmlChain(const std::u16string& html, Separator separator,
+                                               bool synonyms, const DictTable& table,
+                                               const SynonymSettings& settings,
                                                Progress& progress, const YieldHook& yield,
                                                RandomSource& random) {
     if (html.size() < kMinimumRewriteLength) {
@@ -237,7 +254,7 @@ std::optional<std::u16string> RewriteHtmlChain(const std::u16string& html, Separ
     std::vector<std::u16string> replaced;
     if (synonyms) {
         replaced = runs;
-        ReplaceSynonymsInRuns(replaced, table, progress, yield);
+        ReplaceSynonymsInRuns(replaced, table, progress, yield, settings, random);
     }
 
     std::u16string result;

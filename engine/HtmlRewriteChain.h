@@ -9,6 +9,7 @@
 #include "engine/Progress.h"
 #include "engine/RandomSource.h"
 #include "engine/RewriteChain.h"
+#include "engine/SynonymSettings.h"
 #include "engine/YieldHook.h"
 
 namespace rewrix::engine {
@@ -42,10 +43,23 @@ std::optional<std::u16string> RewriteHtmlChain(const std::u16string& html, Separ
                                                Progress& progress, const YieldHook& yield = {},
                                                RandomSource& random = RandomSource::Program());
 
+// The same with the user's choices for the synonym step (whole words,
+// protected tokens and terms, alternatives), applied to the text as it
+// stands after the shuffle; with default settings, exactly the chain above.
+// The settings' report is not filled: its offsets would be those of the
+// text alone, not of the HTML.
+std::optional<std::u16string> RewriteHtmlChain(const std::u16string& html, Separator separator,
+                                               bool synonyms, const DictTable& table,
+                                               const SynonymSettings& settings,
+                                               Progress& progress, const YieldHook& yield = {},
+                                               RandomSource& random = RandomSource::Program());
+
 // Synonym replacement on many separate texts at once, as if each were
 // replaced on its own, with the progress reports of one ReplaceSynonyms
 // call. No match spans two texts.
 void ReplaceSynonymsInRuns(std::vector<std::u16string>& runs, const DictTable& table,
-                           Progress& progress, const YieldHook& yield = {});
+                           Progress& progress, const YieldHook& yield = {},
+                           const SynonymSettings& settings = {},
+                           RandomSource& random = RandomSource::Program());
 
 } // namespace rewrix::engine
