@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -30,6 +31,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 #include <filesystem>
@@ -49,6 +52,26 @@ namespace {
 // The product's name, shown by the product page's pane when the page cannot be loaded.
 const QString kProductName = QStringLiteral("Rewrix");
 
+// Self-contained, like the product page's stand-in: it fetches nothing.
+QString MissingEditorPage(const QString& path) {
+    return QStringLiteral(
+               "<!DOCTYPE html><html lang=\"zh-CN\"><head><meta charset=\"utf-8\">"
+               "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
+               "style-src 'unsafe-inline'\">"
+               "<title>编辑器页面缺失</title><style>"
+               "html,body{margin:0;height:100%;background:#fdf6f0;color:#7a3b28;"
+               "font-family:sans-serif}"
+               "body{display:flex;flex-direction:column;align-items:center;"
+               "justify-content:center;padding:0 24px}"
+               "h1{margin:0 0 10px;font-size:20px}p{margin:4px 0;font-size:13px;color:#5a4b40}"
+               "code{word-break:break-all}"
+               "</style></head><body><h1>无法载入编辑器页面</h1>"
+               "<p>缺少文件或无法读取：<code>%1</code></p>"
+               "<p>高级模式的命令需要这个文件。请重新安装 Rewrix，或从完整安装包中恢复该文件。</p>"
+               "</body></html>")
+        .arg(QDir::toNativeSeparators(path).toHtmlEscaped());
+}
+
 LayoutControl StoredLayout() {
     QFile file(QStringLiteral(":/layout/FrmMain.layout"));
     if (!file.open(QIODevice::ReadOnly))
@@ -58,6 +81,20 @@ LayoutControl StoredLayout() {
     if (!layout)
         throw std::logic_error(("the window's stored layout is damaged: " + why).toStdString());
     return std::move(*layout);
+}
+
+// The stored height of a check box (12 pixels) is less than its indicator's, which
+// was cut at top and bottom: the box grows to the indicator's height, evenly above
+// and below, so that the indicator and the caption stay centred where they were.
+void FitIndicator(QCheckBox& box) {
+    QStyleOptionButton option;
+    option.initFrom(&box);
+    const int indicator = box.style()->pixelMetric(QStyle::PM_IndicatorHeight, &option, &box);
+    const QRect place = box.geometry();
+    if (place.height() >= indicator)
+        return;
+    const int grow = (indicator - place.height() + 1) / 2;
+    box.setGeometry(place.adjusted(0, -grow, 0, grow));
 }
 
 // Runs one step of start-up; a step that fails is skipped without a word.
@@ -70,10 +107,19 @@ template <typename Step> void Try(Step&& step) {
 
 } // namespace
 
+namespace {
+
+ProgramFiles ProgramFilesOf(const FrmMainSettings& settings) {
+    if (!settings.programDir.isEmpty())
+        return {settings.programDir, settings.installed};
+    return FindProgramFiles(QCoreApplication::applicationDirPath());
+}
+
+} // namespace
+
 FrmMain::FrmMain(FrmMainSettings settings)
-    : settings_(std::move(settings)),
-      programDir_(settings_.programDir.isEmpty() ? QCoreApplication::applicationDirPath()
-                                                 : settings_.programDir),
+    : settings_(std::move(settings)), programDir_(ProgramFilesOf(settings_).dir),
+      installed_(ProgramFilesOf(settings_).installed),
       appSettings_(std::make_unique<AppSettings>(settings_.settingsFile)) {
     InitShellResources();
     InstallFontSubstitutes();
@@ -106,6 +152,7 @@ FrmMain::FrmMain(FrmMainSettings settings)
 }
 
 FrmMain::~FrmMain() {
+    qApp->removeEventFilter(this);
     // The controls go before their hosts, which the window's children outlive.
     for (auto& [host, control] : custom_)
         host->setControl(nullptr);
@@ -167,6 +214,8 @@ void FrmMain::Build(const LayoutControl& c, QWidget* container) {
     window->setObjectName(c.name);
     if (!qobject_cast<ControlHost*>(window))
         window->setGeometry(c.pixelRect());
+    if (auto* box = qobject_cast<QCheckBox*>(window))
+        FitIndicator(*box);
     windows_.insert(c.name, window);
     names_.append(c.name);
     if (c.tabIndex() >= 0)
@@ -236,6 +285,9 @@ void FrmMain::BindControls() {
     WebBrowser1->setFallbackName(kProductName);
     // The editor page shows articles pasted from anywhere: it stays off the network.
     WebBrowser2->setLocalOnly(true);
+    // Without its file the rich page says so in the user's language, not the engine's.
+    WebBrowser2->setFallbackPage(
+        MissingEditorPage(programDir_ + QStringLiteral("/edit/index.html")));
 
     plainProgress_ = std::make_unique<BarProgress>(*ProgressBar1);
     richProgress_ = std::make_unique<BarProgress>(*ProgressBar2);
@@ -342,6 +394,10 @@ bool FrmMain::focusNextPrevChild(bool next) {
         return true;
     }
     return false;
+}
+
+QString FrmMain::ResultFolder() const {
+    return rewrix::ResultFolder({programDir_, installed_}, settings_.documentsDir);
 }
 
 QWidget* FrmMain::controlWindow(const QString& name) const {

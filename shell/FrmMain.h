@@ -6,7 +6,9 @@
 #include "engine/SynonymSettings.h"
 #include "engine/Progress.h"
 #include "engine/YieldHook.h"
+#include "shell/ArticleFile.h"
 #include "shell/FetchInfo.h"
+#include "shell/ProgramFiles.h"
 #include "shell/SiteAddress.h"
 
 #include <QHash>
@@ -49,8 +51,15 @@ struct LayoutControl;
 // Where the window finds its files and what it loads from the network. The
 // program uses the defaults; tests point them elsewhere.
 struct FrmMainSettings {
-    // The program's directory; empty means the directory of the executable.
+    // The program's directory; empty means the one found from the executable's
+    // place (FindProgramFiles).
     QString programDir;
+    // With programDir given: whether it lies under an install prefix, which
+    // sends the result file to the user's documents folder.
+    bool installed = false;
+    // Where an installed program's result file goes; empty means the user's
+    // documents folder.
+    QString documentsDir;
     QUrl productPage = ProductPageAddress();
     QUrl announcement = AnnouncementAddress();
     std::chrono::milliseconds announcementGiveUp = kFetchInfoGiveUp;
@@ -179,6 +188,26 @@ public:
     ChangeHighlight* PlainPageChanges() const { return plainChanges_; }
     void ClearChanges();
 
+    // 文件: the dialogs first, then the work, which tests call directly.
+    void FileOpen();
+    void FileSaveAs();
+    // Reads the file into the page that is shown (HTML through the editor's
+    // sanitiser on the rich page); a file that cannot be read or is not text
+    // is refused with a message and the article stays as it was.
+    bool OpenArticle(const QString& path, ArticleEncoding encoding);
+    // Writes `article` to `path` in one step; a failure leaves an earlier file
+    // as it was. GBK that lacks a character asks for GB18030 or UTF-8 instead.
+    bool SaveArticleAs(const QString& path, SaveEncoding encoding, const QString& article);
+    // The files opened last, the latest first (at most 8).
+    QStringList RecentFiles() const;
+    // Where the result file of 保存为TXT文本 goes.
+    QString ResultFolder() const;
+
+    // 帮助.
+    void ShowManual();
+    QString HelpPagePath() const;
+    static QString AboutText();
+
     // The controls, named as in the layout.
     UserControl1* UserControl11 = nullptr;
     QGroupBox* Frame2 = nullptr;
@@ -204,6 +233,8 @@ public:
     QMenu* menu = nullptr;
 
 protected:
+    // Files dropped anywhere on the window open as 打开文章 would.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Tab and Shift+Tab move the focus along the tab order of the layout.
     bool focusNextPrevChild(bool next) override;
 
@@ -236,6 +267,10 @@ private:
                               bool readable, bool found);
     void BuildFileMenu();
     void BuildEditMenu();
+    void BuildHelpMenu();
+    void UpdateRecentMenu();
+    void RememberFile(const QString& path);
+    QString StartFolder() const;
     void UpdateEditMenu();
     void TakePlaceholder(QMenu* menu);
     // Calls the editor page's command interface; a failure is told to the user.
@@ -252,11 +287,17 @@ private:
 
     FrmMainSettings settings_;
     QString programDir_;
+    // The program's files lie under an install prefix: the result file goes to the
+    // user's documents folder.
+    bool installed_ = false;
     std::unique_ptr<AppSettings> appSettings_;
     QWidget* block_ = nullptr;
     QLabel* statusLine_ = nullptr;
     ChangeHighlight* plainChanges_ = nullptr;
     QAction* actionShowChanges_ = nullptr;
+    QMenu* menuRecent_ = nullptr;
+    // The plain page's article came from a file with CR LF line breaks (or from none).
+    bool lastOpenedCrlf_ = true;
     QAction* actionUndo_ = nullptr;
     QAction* actionRedo_ = nullptr;
     QAction* actionSelectAll_ = nullptr;

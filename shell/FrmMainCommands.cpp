@@ -15,6 +15,7 @@
 #include "widgets/ProgressBar/ProgressBar.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QRadioButton>
 
 #include <chrono>
@@ -45,8 +46,9 @@ long long MillisecondsSince(std::chrono::steady_clock::time_point start) {
         .count();
 }
 
-void ShowFailure(QWidget* parent, const QString& why) {
-    ShowMessageBox(parent, why, QStringLiteral("提示"), QMessageBox::Warning);
+void ShowFailure(FrmMain* window, const QString& why) {
+    window->ShowStatus(why);
+    ShowMessageBox(window, why, QStringLiteral("提示"), QMessageBox::Warning);
 }
 
 } // namespace
@@ -96,6 +98,7 @@ void FrmMain::CmdWyc_Click() {
         return;
     }
     ProgressBar2->setText(QStringLiteral("伪原创处理完成完成！"));
+    ShowStatus(QStringLiteral("高级模式：伪原创处理完成"));
 }
 
 void FrmMain::CmdFt_Click() {
@@ -124,13 +127,19 @@ void FrmMain::CmdSave_Click() {
         ShowFailure(this, error.message() + QStringLiteral("\n文件没有保存。"));
         return;
     }
-    const QString why = WriteResultFile(programDir_, html);
+    const QString folder = ResultFolder();
+    const QString why = WriteResultFile(folder, html);
     if (!why.isEmpty()) {
         ShowFailure(this, why);
         return;
     }
-    ShowMessageBox(this, QStringLiteral("已成功将文件保存到当前目录下"),
-                   QStringLiteral("成功提示"));
+    // An installed program's directory is not the user's: there the file goes to the
+    // documents folder, and the message names it.
+    const QString saved =
+        installed_ ? QStringLiteral("已成功将文件保存到 %1").arg(QDir::toNativeSeparators(folder))
+                   : QStringLiteral("已成功将文件保存到当前目录下");
+    ShowStatus(QStringLiteral("已保存到 %1").arg(ResultFilePath(folder)));
+    ShowMessageBox(this, saved, QStringLiteral("成功提示"));
 }
 
 } // namespace rewrix

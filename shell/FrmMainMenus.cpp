@@ -54,7 +54,7 @@ void FrmMain::BuildMenus() {
 
     BuildFileMenu();
     BuildEditMenu();
-    AddPlaceholder(menuHelp, QStringLiteral("（暂无帮助）"));
+    BuildHelpMenu();
 
     // The options and commands of the program's features, each added by its own function.
     BuildTraditionalStandardMenu();
@@ -151,15 +151,6 @@ QString FrmMain::StatusLine() const {
 
 bool FrmMain::RichPageShown() const {
     return Frame1->isVisibleTo(block_);
-}
-
-void FrmMain::BuildFileMenu() {
-    menuFile->addSeparator();
-    QAction* quit = menuFile->addAction(QStringLiteral("退出(&X)"));
-    quit->setObjectName(QStringLiteral("actionQuit"));
-    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    quit->setMenuRole(QAction::QuitRole);
-    connect(quit, &QAction::triggered, this, &QWidget::close);
 }
 
 void FrmMain::BuildEditMenu() {

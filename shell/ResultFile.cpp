@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/Cp936.h"
+#include "shell/ArticleFile.h"
 
 #include <QFile>
 
@@ -33,7 +34,12 @@ QString WriteResultFile(const QString& programDir, const QString& html) {
                                       ResultFileBytes(html), *CurrentOps());
     if (why.empty())
         return {};
-    return QStringLiteral("无法保存文件“%1”：%2").arg(path, QString::fromStdString(why));
+    return QStringLiteral("无法保存文件“%1”：%2")
+        .arg(path, FailureReason(QString::fromStdString(why)));
+}
+
+platform::FileOps& WindowFileOps() {
+    return *CurrentOps();
 }
 
 ScopedResultFileOps::ScopedResultFileOps(platform::FileOps& ops) : previous_(CurrentOps()) {

@@ -21,8 +21,12 @@ std::string ResultFileBytes(const QString& html);
 // reason, for the user.
 QString WriteResultFile(const QString& programDir, const QString& html);
 
-// For tests: while it lives, the result file is written through `ops`, which
-// can fail where root would not (full disks, unwritable folders).
+// The system calls every save of the window goes through (the result file and
+// 另存为).
+platform::FileOps& WindowFileOps();
+
+// For tests: while it lives, the result file and 另存为 write through `ops`,
+// which can fail where root would not (full disks, unwritable folders).
 class ScopedResultFileOps {
 public:
     explicit ScopedResultFileOps(platform::FileOps& ops);

@@ -55,7 +55,14 @@ void BrowserPane::beginLoad() {
 void BrowserPane::setFallbackName(const QString& productName) {
     fallbackName_ = productName;
     // Our own page replaces the browser's error page, so the engine need not draw one.
-    page_->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, productName.isEmpty());
+    page_->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled,
+                                    productName.isEmpty() && fallbackPage_.isEmpty());
+}
+
+void BrowserPane::setFallbackPage(const QString& html) {
+    fallbackPage_ = html;
+    page_->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled,
+                                    fallbackName_.isEmpty() && html.isEmpty());
 }
 
 void BrowserPane::setLocalOnly(bool on) {
@@ -131,10 +138,11 @@ void BrowserPane::onLoadingChanged(const QWebEngineLoadingInfo& info) {
         break;
     case QWebEngineLoadingInfo::LoadFailedStatus:
         setState(LoadState::Failed);
-        if (!fallbackName_.isEmpty()) {
+        if (!fallbackName_.isEmpty() || !fallbackPage_.isEmpty()) {
             loadingFallback_ = true;
             showingFallback_ = true;
-            page_->setHtml(fallbackHtml(fallbackName_), QUrl(QStringLiteral("about:blank")));
+            page_->setHtml(fallbackPage_.isEmpty() ? fallbackHtml(fallbackName_) : fallbackPage_,
+                           QUrl(QStringLiteral("about:blank")));
         }
         break;
     }

@@ -28,6 +28,9 @@ public:
     // When a page cannot be loaded (no network, server down), show a small page of ours
     // naming the product instead of the browser's error page. Empty name: no fallback.
     void setFallbackName(const QString& productName);
+    // The same with a page of the caller's own (self-contained HTML), for panes
+    // whose failure needs its own words. Empty html: back to the name's page.
+    void setFallbackPage(const QString& html);
     bool showingFallback() const { return showingFallback_; }
     static QString fallbackHtml(const QString& productName);
 
@@ -54,6 +57,7 @@ private:
     BrowserPanePage* page_;
     QUrl requested_;
     QString fallbackName_;
+    QString fallbackPage_;
     LoadState state_ = LoadState::Empty;
     LoadState before_ = LoadState::Empty;
     bool fallbackBefore_ = false;

@@ -4,11 +4,11 @@
 // CLOCK_REALTIME in nanoseconds, which the measuring script compares with the
 // moment it started this process. Then it closes the window, which ends it.
 //
-//   rewrix_startup_harness [--screenshot FILE] [--settle-ms N]
+//   rewrix_startup_harness [--screenshot FILE [--window]] [--settle-ms N]
 //
 // --screenshot grabs the whole screen into FILE (PNG) after the window has
 // been shown and N milliseconds (default 2000) have passed for the panes to
-// draw.
+// draw; with --window, only the window (its frame, where there is one).
 
 #include "shell/RunRewrix.h"
 #include "toolkit/BrowserEngineSetup.h"
@@ -48,9 +48,14 @@ int main(int argc, char** argv) {
 
     QString screenshot;
     int settleMs = 2000;
+    bool windowOnly = false;
     const QStringList args = QCoreApplication::arguments();
-    for (int i = 1; i + 1 < args.size(); ++i) {
-        if (args[i] == QLatin1String("--screenshot"))
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--window"))
+            windowOnly = true;
+        else if (i + 1 >= args.size())
+            break;
+        else if (args[i] == QLatin1String("--screenshot"))
             screenshot = args[++i];
         else if (args[i] == QLatin1String("--settle-ms"))
             settleMs = args[++i].toInt();
@@ -65,26 +70,32 @@ int main(int argc, char** argv) {
     return rewrix::RunRewrix(settings, [&](rewrix::FrmMain& window) {
         auto* poll = new QTimer(&window);
         poll->setInterval(1);
-        QObject::connect(poll, &QTimer::timeout, &window, [&window, poll, screenshot, settleMs] {
-            QWindow* handle = window.windowHandle();
-            if (handle == nullptr || !handle->isExposed())
-                return;
-            poll->stop();
-            std::printf("shown %lld\n", RealtimeNs());
-            std::fflush(stdout);
-            if (screenshot.isEmpty()) {
-                window.close();
-                return;
-            }
-            QTimer::singleShot(settleMs, &window, [&window, screenshot] {
-                QScreen* screen = window.screen();
-                const bool saved = screen->grabWindow(0).save(screenshot, "PNG");
-                std::printf("screenshot %s %s\n", qPrintable(screenshot),
-                            saved ? "saved" : "FAILED");
+        QObject::connect(
+            poll, &QTimer::timeout, &window, [&window, poll, screenshot, settleMs, windowOnly] {
+                QWindow* handle = window.windowHandle();
+                if (handle == nullptr || !handle->isExposed())
+                    return;
+                poll->stop();
+                std::printf("shown %lld\n", RealtimeNs());
                 std::fflush(stdout);
-                window.close();
+                if (screenshot.isEmpty()) {
+                    window.close();
+                    return;
+                }
+                QTimer::singleShot(settleMs, &window, [&window, screenshot, windowOnly] {
+                    QScreen* screen = window.screen();
+                    const QRect frame = window.frameGeometry();
+                    const QPixmap picture = windowOnly
+                                                ? screen->grabWindow(0, frame.x(), frame.y(),
+                                                                     frame.width(), frame.height())
+                                                : screen->grabWindow(0);
+                    const bool saved = picture.save(screenshot, "PNG");
+                    std::printf("screenshot %s %s\n", qPrintable(screenshot),
+                                saved ? "saved" : "FAILED");
+                    std::fflush(stdout);
+                    window.close();
+                });
             });
-        });
         poll->start();
     });
 }

@@ -168,7 +168,8 @@ TEST_F(FreshWindow, EveryControlSitsAtItsPlace) {
         {"CmdDo", "Frame2", {272, 464, 121, 33}},
         {"Frame", "Frame2", {16, 352, 697, 57}},
         {"Option2", "Frame", {512, 24, 105, 17}},
-        {"Check1", "Frame", {8, 24, 89, 12}},
+        // The check boxes grow from their stored 12 pixels to their indicator's height, evenly.
+        {"Check1", "Frame", {8, 23, 89, 14}},
         {"Option1", "Frame", {256, 24, 97, 12}},
         {"TxtContent", "Frame2", {1, 96, 713, 249}},
         {"WebBrowser1", "Frame2", {0, 5, 719, 97}},
@@ -176,7 +177,7 @@ TEST_F(FreshWindow, EveryControlSitsAtItsPlace) {
         {"Frame1", "ClientBlock", {472, 0, 721, 513}},
         {"Option4", "Frame1", {288, 448, 105, 12}},
         {"Option3", "Frame1", {164, 448, 97, 12}},
-        {"Check3", "Frame1", {48, 448, 89, 12}},
+        {"Check3", "Frame1", {48, 447, 89, 14}},
         {"ProgressBar2", "Frame1", {16, 420, 689, 17}},
         {"CmdFt", "Frame1", {236, 472, 105, 25}},
         {"CmdWyc", "Frame1", {72, 472, 105, 25}},
