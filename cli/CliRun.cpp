@@ -43,7 +43,17 @@ void Report(const std::string& message) {
 fs::path ProgramDirectory() {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? fs::current_path(ec) : exe.parent_path();
+    if (ec) {
+        return fs::current_path(ec);
+    }
+    // The program's files lie beside the executable (a build tree, a portable
+    // copy) or, installed, in P/share/rewrix for an executable in P/bin.
+    const fs::path beside = exe.parent_path();
+    const fs::path shared = beside / ".." / "share" / "rewrix";
+    if (!fs::exists(beside / "data", ec) && fs::is_directory(shared, ec)) {
+        return shared.lexically_normal();
+    }
+    return beside;
 }
 
 // Inputs and dictionaries are read whole, so each is refused once it passes

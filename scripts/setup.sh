@@ -13,6 +13,7 @@ packages=(
   libgumbo-dev
   fonts-arphic-uming fonts-wqy-microhei fonts-dejavu-core fontconfig
   xvfb xauth x11-utils
+  desktop-file-utils lintian librsvg2-bin dpkg-dev file
   python3 python3-jieba
 )
 
