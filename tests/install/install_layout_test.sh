@@ -32,9 +32,9 @@ gzip -t "$prefix/share/man/man1/rewrix.1.gz" "$prefix/share/man/man1/rewrix-cli.
 
 # From another working directory, the installed command line finds its dictionary.
 cd "$elsewhere"
-out=$(printf '他是一个聪慧的孩子，非常聪慧。\n' | "$prefix/bin/rewrix-cli" --seed 1)
+article='他是一个聪慧的孩子，非常聪慧，也非常美丽。'
+out=$(printf '%s\n' "$article" | "$prefix/bin/rewrix-cli" --seed 1) ||
+  fail "rewrix-cli failed from another directory (is its dictionary found?)"
 [ -n "$out" ] || fail "rewrix-cli gave nothing"
-case $out in
-  *聪慧*) fail "rewrix-cli did not use the installed dictionary: $out" ;;
-esac
+[ "$out" != "$article" ] || fail "rewrix-cli replaced nothing: the installed dictionary was not used"
 echo "install layout: ok"

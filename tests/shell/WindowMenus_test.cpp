@@ -82,10 +82,18 @@ TEST(WindowFrame, MenusInOrderWithAccessKeysAndPlaceholders) {
     EXPECT_EQ(titles, (QStringList{"文件(&F)", "编辑(&E)", "选项(&O)", "词典(&D)", "帮助(&H)"}));
     EXPECT_EQ(Captions(w.menuEdit),
               (QStringList{"撤销(&U)", "重做(&R)", "-", "全选(&A)", "粘贴(&P)", "清除文章(&L)"}));
-    // An empty menu says so, in grey.
-    ASSERT_EQ(w.menuHelp->actions().size(), 1);
-    EXPECT_FALSE(w.menuHelp->actions().front()->isEnabled());
-    EXPECT_FALSE(w.menuHelp->actions().front()->text().isEmpty());
+    // A menu without items says so, in grey; the line goes once items come.
+    for (QMenu* menu : {w.menuOptions, w.menuDictionary, w.menuHelp}) {
+        SCOPED_TRACE(menu->title().toStdString());
+        ASSERT_FALSE(menu->actions().isEmpty());
+        const bool onlyPlaceholder =
+            menu->actions().size() == 1 && !menu->actions().front()->isEnabled();
+        for (QAction* action : menu->actions())
+            EXPECT_EQ(action->text().startsWith("（暂无"), onlyPlaceholder);
+    }
+    EXPECT_EQ(Captions(w.menuHelp), (QStringList{"使用说明(&M)", "-", "关于 Rewrix(&A)"}));
+    EXPECT_EQ(Captions(w.menuFile), (QStringList{"打开文章(&O)…", "另存为(&A)…", "最近打开的文件(&R)",
+                                                 "-", "退出(&X)"}));
     // The stored layout's own menu stays out of the bar.
     EXPECT_FALSE(w.menuBar()->actions().contains(w.menu->menuAction()));
     EXPECT_EQ(Action(w, "actionQuit")->shortcut(), QKeySequence("Ctrl+Q"));
