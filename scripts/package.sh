@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the Debian package, checks it and tries it out:
-#   1. cpack -G DEB in BUILD_DIR (the build must be there already);
+#   1. brings the build in BUILD_DIR up to date and runs cpack -G DEB there;
 #   2. lintian (no errors allowed) and desktop-file-validate on its entry;
 #   3. apt-get install ./rewrix_*.deb (as root, or through sudo);
 #   4. starts the installed rewrix under Xvfb from a temporary directory, with
@@ -21,6 +21,7 @@ if [ "$(id -u)" -ne 0 ]; then
   sudo_cmd=(sudo)
 fi
 
+cmake --build "$build" >/dev/null
 rm -f "$build"/rewrix_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$(ls "$build"/rewrix_*.deb)
