@@ -39,6 +39,11 @@ Region Region::FromRoundRect(const Rect& r, int ellipseWidth, int ellipseHeight)
     return region;
 }
 
+Region Region::FromRoundRectCall(const Rect& bounds, int ellipseWidth, int ellipseHeight) {
+    return FromRoundRect({bounds.left, bounds.top, bounds.right - 1, bounds.bottom - 1},
+                         ellipseWidth, ellipseHeight);
+}
+
 bool Region::contains(int x, int y) const {
     if (y < top_ || y >= bottom())
         return false;

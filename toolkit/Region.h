@@ -34,6 +34,15 @@ public:
     // rectangle, as the platform's rounded-rectangle region does.
     static Region FromRoundRect(const Rect& r, int ellipseWidth, int ellipseHeight);
 
+    // A window shape as the platform's rounded-rectangle region call makes it from the bounds
+    // (left, top, right, bottom). That call leaves out its last column and row: the shape it
+    // returns covers (left, top) to (right − 1, bottom − 1), right and bottom exclusive, which is
+    // why callers that want a whole w × h window pass w + 1 and h + 1, and why an outline drawn
+    // to (w − 1, h − 1) is the edge of a shape made from (w, h). Rule: the shape is
+    // FromRoundRect of the rectangle one column and one row smaller than the bounds, so its four
+    // corners are cut alike.
+    static Region FromRoundRectCall(const Rect& bounds, int ellipseWidth, int ellipseHeight);
+
     bool isEmpty() const { return spans_.empty(); }
     int top() const { return top_; }
     int bottom() const { return top_ + static_cast<int>(spans_.size()); }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace rewrix;
 
 TEST(Region, RoundRectIsSymmetricWithStraightEdgesAndExclusiveEnds) {
@@ -40,4 +42,18 @@ TEST(Region, SmallEllipsesGiveAPlainRectangle) {
     EXPECT_EQ(Region::FromRoundRect({2, 3, 10, 8}, 0, 0), Region::FromRect({2, 3, 10, 8}));
     EXPECT_EQ(Region::FromRoundRect({2, 3, 10, 8}, 1, 1), Region::FromRect({2, 3, 10, 8}));
     EXPECT_TRUE(Region::FromRect({5, 5, 5, 9}).isEmpty());
+}
+
+// The region call leaves out its last column and row; the four corners of its shape are cut
+// alike.
+TEST(Region, RoundRectCallLeavesOutTheLastColumnAndRow) {
+    EXPECT_EQ(Region::FromRoundRectCall({0, 0, 705, 25}, 5, 5),
+              Region::FromRoundRect({0, 0, 704, 24}, 5, 5));
+    const Region whole = Region::FromRoundRectCall({0, 0, 101, 31}, 4, 4);
+    EXPECT_EQ(whole.boundingRect(), (Rect{0, 0, 100, 30}));
+    for (const auto& [x, y] :
+         {std::pair{0, 0}, std::pair{99, 0}, std::pair{0, 29}, std::pair{99, 29}}) {
+        EXPECT_FALSE(whole.contains(x, y)) << x << "," << y;
+    }
+    EXPECT_EQ(Region::FromRoundRectCall({0, 0, 10, 8}, 0, 0), Region::FromRect({0, 0, 9, 7}));
 }

@@ -80,7 +80,9 @@ void ProgressBar::drawPicture() {
     const int SW = s.width();
     const int SH = s.height();
 
-    site_.setWindowRegion(Region::FromRoundRect({0, 0, SW, SH}, roundedValue_, roundedValue_));
+    // The outline below runs along the shape's edge: the region call leaves out its last column
+    // and row.
+    site_.setWindowRegion(Region::FromRoundRectCall({0, 0, SW, SH}, roundedValue_, roundedValue_));
 
     const int fillLength = this->fillLength();
 

@@ -350,17 +350,18 @@ void lumobutton::RefreshPaintSize() {
 void lumobutton::ApplyRegion() {
     const Surface& surface = site_.surface();
     RefreshPaintSize();
+    // The region call leaves out its last column and row: these bounds give the whole surface.
     const Rect rounded{0, 0, state_.PaintWidth + 1, state_.PaintHeight + 1};
     switch (ButtonStyle_) {
     case 2:
     case 3:
     case 7:
     case 9:
-        site_.setWindowRegion(Region::FromRoundRect(rounded, 3, 3));
+        site_.setWindowRegion(Region::FromRoundRectCall(rounded, 3, 3));
         break;
     case 6:
     case 10:
-        site_.setWindowRegion(Region::FromRoundRect(rounded, 4, 4));
+        site_.setWindowRegion(Region::FromRoundRectCall(rounded, 4, 4));
         break;
     default:
         site_.setWindowRegion(Region::FromRect(surface.rect()));

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 using namespace rewrix;
 
@@ -196,10 +197,37 @@ TEST_F(BarPixels, OrientationsOtherThanOneAndTwo) {
 
 TEST_F(BarPixels, RoundedValueShapesTheWindowAndTheOutline) {
     plain(705, 25, 50);
-    EXPECT_EQ(host.windowRegion(), Region::FromRoundRect({0, 0, 705, 25}, 5, 5));
+    EXPECT_EQ(host.windowRegion(), Region::FromRoundRect({0, 0, 704, 24}, 5, 5));
     bar.setRoundedValue(0);
-    EXPECT_EQ(host.windowRegion(), Region::FromRect({0, 0, 705, 25}));
+    EXPECT_EQ(host.windowRegion(), Region::FromRect({0, 0, 704, 24}));
     EXPECT_EQ(at(0, 0), bar.palette().Border);
+}
+
+// The outline is the edge of the window's shape: no strip of track shows outside it, and every
+// pixel of the shape's edge is outline.
+TEST_F(BarPixels, NoTrackShowsOutsideTheOutline) {
+    for (const auto& [w, h, rounded] : {std::tuple{705, 25, 5}, std::tuple{689, 17, 5},
+                                        std::tuple{705, 25, 0}, std::tuple{120, 40, 12}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h << " rounded " << rounded);
+        plain(w, h, 50);
+        bar.setRoundedValue(rounded);
+        const Region& shape = host.windowRegion();
+        const Colour border = bar.palette().Border;
+        EXPECT_FALSE(shape.contains(w - 1, 5)) << "the light strip's column";
+        EXPECT_FALSE(shape.contains(5, h - 1)) << "the light strip's row";
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                if (!shape.contains(x, y)) {
+                    continue;
+                }
+                const bool edge = !shape.contains(x - 1, y) || !shape.contains(x + 1, y) ||
+                                  !shape.contains(x, y - 1) || !shape.contains(x, y + 1);
+                if (edge) {
+                    ASSERT_EQ(at(x, y), border) << x << "," << y;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(BarPixels, CaptionAnchorsFollowTheAlignmentTable) {

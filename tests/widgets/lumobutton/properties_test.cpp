@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 using namespace rewrix;
 
@@ -287,9 +288,33 @@ TEST(lumobuttonProperties, WindowShapeFollowsTheStyle) {
     l.button.SetButtonStyle(1);
     EXPECT_EQ(l.site.region, Region::FromRect({0, 0, 100, 30}));
     l.button.SetButtonStyle(3);
-    EXPECT_EQ(l.site.region, Region::FromRoundRect({0, 0, 101, 31}, 3, 3));
+    EXPECT_EQ(l.site.region, Region::FromRoundRect({0, 0, 100, 30}, 3, 3));
     l.button.SetButtonStyle(10);
-    EXPECT_EQ(l.site.region, Region::FromRoundRect({0, 0, 101, 31}, 4, 4));
+    EXPECT_EQ(l.site.region, Region::FromRoundRect({0, 0, 100, 30}, 4, 4));
+}
+
+// Each rounded style cuts its four corners alike, and its shape covers the whole button.
+TEST(lumobuttonProperties, RoundedShapesCutAllFourCornersAlike) {
+    struct Case {
+        int style;
+        bool cut;
+    };
+    for (const Case& c : {Case{2, false}, Case{3, false}, Case{7, false}, Case{9, false},
+                          Case{6, true}, Case{10, true}}) {
+        SCOPED_TRACE(testing::Message() << "style " << c.style);
+        Loaded l; // 100 x 30
+        l.button.SetButtonStyle(c.style);
+        const Region& shape = l.site.region;
+        EXPECT_EQ(shape.boundingRect(), (Rect{0, 0, 100, 30}));
+        for (const auto& [x, y] :
+             {std::pair{0, 0}, std::pair{99, 0}, std::pair{0, 29}, std::pair{99, 29}}) {
+            EXPECT_EQ(shape.contains(x, y), !c.cut) << x << "," << y;
+        }
+        for (const auto& [x, y] : {std::pair{1, 0}, std::pair{98, 0}, std::pair{0, 1},
+                                   std::pair{99, 28}, std::pair{98, 29}}) {
+            EXPECT_TRUE(shape.contains(x, y)) << x << "," << y;
+        }
+    }
 }
 
 TEST(lumobuttonProperties, TinyButtonsGrowToFifteenPixels) {
