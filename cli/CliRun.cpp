@@ -19,6 +19,7 @@
 #include "cli/ProgressLine.h"
 #include "cli/ReportLine.h"
 #include "engine/HtmlRewriteChain.h"
+#include "engine/HtmlTraditional.h"
 #include "engine/LoadDict.h"
 #include "engine/ProtectedText.h"
 #include "engine/RewriteChain.h"
@@ -370,7 +371,10 @@ int RunCli(const std::vector<std::string>& args) {
             }
         }
         if (o.traditional) {
-            text = engine::ToTraditional(std::move(text), o.traditionalStandard);
+            // An HTML article keeps its links' Chinese addresses, comments and
+            // scripts as they are; a plain text is converted whole.
+            text = o.html ? engine::HtmlToTraditional(text, o.traditionalStandard)
+                          : engine::ToTraditional(std::move(text), o.traditionalStandard);
         }
         const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(
                                       std::chrono::steady_clock::now() - started)

@@ -215,13 +215,10 @@ std::string_view TraditionalStandardName(TraditionalStandard standard) {
     return "t";
 }
 
-std::u16string ToTraditional(std::u16string text, TraditionalStandard standard) {
-    const OpenccConverter* converter = OpenccConverter::Get(ConfigName(standard));
-    if (converter == nullptr) {
-        return text; // without OpenCC's files there is nothing to convert with
-    }
-    std::u16string result;
-    result.reserve(text.size());
+namespace {
+
+void AppendConverted(std::u16string& out, std::u16string_view text,
+                     const OpenccConverter& converter) {
     std::vector<OpenccConverter::Segment> segments;
     for (std::size_t i = 0; i < text.size();) {
         std::size_t end = i;
@@ -229,17 +226,39 @@ std::u16string ToTraditional(std::u16string text, TraditionalStandard standard) 
             ++end;
         }
         if (end > i) {
-            AppendRun(result, std::u16string_view(text).substr(i, end - i), *converter, segments);
+            AppendRun(out, text.substr(i, end - i), converter, segments);
             i = end;
             continue;
         }
         while (end < text.size() && !InRun(text[end])) {
             ++end;
         }
-        result.append(text, i, end - i);
+        out.append(text, i, end - i);
         i = end;
     }
+}
+
+} // namespace
+
+std::u16string ToTraditional(std::u16string text, TraditionalStandard standard) {
+    const OpenccConverter* converter = OpenccConverter::Get(ConfigName(standard));
+    if (converter == nullptr) {
+        return text; // without OpenCC's files there is nothing to convert with
+    }
+    std::u16string result;
+    result.reserve(text.size());
+    AppendConverted(result, text, *converter);
     return result;
+}
+
+void AppendTraditional(std::u16string& out, std::u16string_view text,
+                       TraditionalStandard standard) {
+    const OpenccConverter* converter = OpenccConverter::Get(ConfigName(standard));
+    if (converter == nullptr) {
+        out += text;
+        return;
+    }
+    AppendConverted(out, text, *converter);
 }
 
 } // namespace rewrix::engine

@@ -32,4 +32,10 @@ std::string_view TraditionalStandardName(TraditionalStandard standard);
 std::u16string ToTraditional(std::u16string text,
                              TraditionalStandard standard = TraditionalStandard::General);
 
+// `text` converted as ToTraditional converts it, appended to `out`: for a
+// caller that converts many stretches of one text (the text and attribute
+// values of an HTML source) and copies what lies between them.
+void AppendTraditional(std::u16string& out, std::u16string_view text,
+                       TraditionalStandard standard = TraditionalStandard::General);
+
 } // namespace rewrix::engine
