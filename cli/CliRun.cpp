@@ -28,6 +28,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Charset.h"
 #include "platform/Cp936.h"
+#include "platform/UniqueFd.h"
 
 namespace rewrix::cli {
 namespace {
@@ -87,27 +88,28 @@ bool ReadAll(int fd, std::string& bytes, std::string& why) {
 
 // A regular file, a pipe or a device that ends; blocks until a pipe has a writer.
 bool ReadPath(const std::string& name, std::string& bytes, std::string& why) {
-    int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    const platform::UniqueFd fd(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd.Valid()) {
         why = std::strerror(errno);
         return false;
     }
     struct stat info {};
-    bool ok = false;
-    if (::fstat(fd, &info) != 0) {
+    if (::fstat(fd.Get(), &info) != 0) {
         why = std::strerror(errno);
-    } else if (S_ISDIR(info.st_mode)) {
-        why = std::strerror(EISDIR);
-    } else if (S_ISREG(info.st_mode) && static_cast<std::uint64_t>(info.st_size) > kMaxReadBytes) {
-        why = kTooLarge;
-    } else {
-        if (S_ISREG(info.st_mode)) {
-            bytes.reserve(static_cast<std::size_t>(info.st_size));
-        }
-        ok = ReadAll(fd, bytes, why);
+        return false;
     }
-    ::close(fd);
-    return ok;
+    if (S_ISDIR(info.st_mode)) {
+        why = std::strerror(EISDIR);
+        return false;
+    }
+    if (S_ISREG(info.st_mode) && static_cast<std::uint64_t>(info.st_size) > kMaxReadBytes) {
+        why = kTooLarge;
+        return false;
+    }
+    if (S_ISREG(info.st_mode)) {
+        bytes.reserve(static_cast<std::size_t>(info.st_size));
+    }
+    return ReadAll(fd.Get(), bytes, why);
 }
 
 bool ReadInput(const std::string& name, std::string& bytes, std::string& why) {
@@ -340,7 +342,10 @@ int RunCli(const std::vector<std::string>& args) {
         // The figures compare the article as the shuffle starts from it with
         // the result before any Traditional conversion, which search engines
         // undo anyway.
-        const std::u16string article = o.report ? engine::CleanedArticle(text) : std::u16string();
+        // An HTML article is compared on its text content, as a reader sees it.
+        const std::u16string article =
+            o.report && !o.html ? engine::CleanedArticle(text) : std::u16string();
+        engine::HtmlTextContents htmlTexts;
         engine::SynonymReport synonymReport; // stays empty when no synonym pass runs
         synonymSettings.report = o.report ? &synonymReport : nullptr;
         const auto started = std::chrono::steady_clock::now();
@@ -350,7 +355,8 @@ int RunCli(const std::vector<std::string>& args) {
             try {
                 rewritten =
                     engine::RewriteHtmlChain(text, o.shuffle, o.synonyms, table, synonymSettings,
-                                             progress);
+                                             progress, {}, engine::RandomSource::Program(),
+                                             o.report ? &htmlTexts : nullptr);
             } catch (const engine::HtmlArticleError& error) {
                 Report(DisplayName(input) + ": " + error.what() + "; nothing was written");
                 status = kExitFailed;
@@ -366,8 +372,11 @@ int RunCli(const std::vector<std::string>& args) {
                 line.Finish(kFinalText);
             }
             if (o.report) {
-                figures = engine::MeasureRewrite(article, text, synonymReport.replacements,
-                                                 synonymReport.originalCodePointsRemoved);
+                figures = o.html ? engine::MeasureRewrite(htmlTexts.before, htmlTexts.after,
+                                                          synonymReport.replacements,
+                                                          synonymReport.originalCodePointsRemoved)
+                                 : engine::MeasureRewrite(article, text, synonymReport.replacements,
+                                                          synonymReport.originalCodePointsRemoved);
             }
         }
         if (o.traditional) {

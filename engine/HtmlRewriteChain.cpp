@@ -105,17 +105,30 @@ private:
     std::vector<Segment> segments_;
 };
 
-} // namespace
+// What the synonym step changed across all runs; each span belongs to one
+// run and its offset is within that run's replaced text.
+struct RunsReport {
+    std::size_t replacements = 0;
+    std::size_t originalCodePointsRemoved = 0;
+    std::vector<std::pair<std::size_t, ReplacedSpan>> spans; // run, span
+};
 
-void ReplaceSynonymsInRuns(std::vector<std::u16string>& runs, const DictTable& table,
-                           Progress& progress, const YieldHook& yield,
-                           const SynonymSettings& settings, RandomSource& random) {
+void ReplaceRuns(std::vector<std::u16string>& runs, const DictTable& table, Progress& progress,
+                 const YieldHook& yield, const SynonymSettings& settings, RandomSource& random,
+                 RunsReport* report) {
     SynonymSettings own = settings;
     own.report = nullptr;
+    SynonymReport pass;
     auto replace = [&](const std::u16string& text, Progress& p, const YieldHook& y) {
+        own.report = report != nullptr ? &pass : nullptr;
         const SynonymOptions options = PrepareSynonymOptions(text, own, random);
-        return options.Plain() ? ReplaceSynonyms(text, table, p, y)
-                               : ReplaceSynonyms(text, table, p, y, options);
+        std::u16string out = options.Plain() ? ReplaceSynonyms(text, table, p, y)
+                                             : ReplaceSynonyms(text, table, p, y, options);
+        if (report != nullptr) {
+            report->replacements += pass.replacements;
+            report->originalCodePointsRemoved += pass.originalCodePointsRemoved;
+        }
+        return out;
     };
     std::array<bool, kGapCount> used{};
     for (const DictTable::Entry& entry : table.Entries()) {
@@ -144,12 +157,20 @@ void ReplaceSynonymsInRuns(std::vector<std::u16string>& runs, const DictTable& t
         // match lies inside one run and the gaps come back as they went.
         const std::u16string replaced = replace(joined, progress, yield);
         std::size_t start = 0;
-        for (std::u16string& run : runs) {
+        std::size_t span = 0;
+        for (std::size_t r = 0; r < runs.size(); ++r) {
             std::size_t at = replaced.find(gap, start);
             if (at == std::u16string::npos) {
                 at = replaced.size();
             }
-            run.assign(replaced, start, at - start);
+            runs[r].assign(replaced, start, at - start);
+            for (; report != nullptr && span < pass.spans.size() &&
+                   pass.spans[span].offset < at;
+                 ++span) {
+                ReplacedSpan inRun = std::move(pass.spans[span]);
+                inRun.offset -= start;
+                report->spans.emplace_back(r, std::move(inRun));
+            }
             start = at + 1;
         }
         return;
@@ -157,9 +178,47 @@ void ReplaceSynonymsInRuns(std::vector<std::u16string>& runs, const DictTable& t
     // Every gap character is taken: each run on its own, reported once.
     ReplaceSynonyms(std::u16string(), table, progress, yield);
     NullProgress silent;
-    for (std::u16string& run : runs) {
-        run = replace(run, silent, {});
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        runs[r] = replace(runs[r], silent, {});
+        if (report != nullptr) {
+            for (ReplacedSpan& span : pass.spans) {
+                report->spans.emplace_back(r, std::move(span));
+            }
+        }
     }
+}
+
+// Two characters that `text` does not hold, to mark where the replaced
+// stretches start and end: private-use characters, which the parser keeps
+// as they are (noncharacters it would not). False when none are free.
+bool FreeMarks(std::u16string_view text, char16_t& open, char16_t& close) {
+    constexpr char16_t kFirst = 0xE000, kLast = 0xF8FF;
+    std::vector<bool> used(kLast - kFirst + 1, false);
+    for (char16_t c : text) {
+        if (c >= kFirst && c <= kLast) {
+            used[c - kFirst] = true;
+        }
+    }
+    std::vector<char16_t> free;
+    for (std::size_t i = 0; i < used.size() && free.size() < 2; ++i) {
+        if (!used[i]) {
+            free.push_back(static_cast<char16_t>(kFirst + i));
+        }
+    }
+    if (free.size() < 2) {
+        return false;
+    }
+    open = free[0];
+    close = free[1];
+    return true;
+}
+
+} // namespace
+
+void ReplaceSynonymsInRuns(std::vector<std::u16string>& runs, const DictTable& table,
+                           Progress& progress, const YieldHook& yield,
+                           const SynonymSettings& settings, RandomSource& random) {
+    ReplaceRuns(runs, table, progress, yield, settings, random, nullptr);
 }
 
 std::optional<std::u16string> RewriteHtmlChain(const std::u16string& html, Separator separator,
@@ -174,11 +233,14 @@ std::optional<std::u16string> RewriteHtmlChain(const std::u16string& html, Separ
                                                bool synonyms, const DictTable& table,
                                                const SynonymSettings& settings,
                                                Progress& progress, const YieldHook& yield,
-                                               RandomSource& random) {
+                                               RandomSource& random, HtmlTextContents* texts) {
     if (html.size() < kMinimumRewriteLength) {
         return std::nullopt;
     }
     const HtmlArticle article(html);
+    if (settings.report != nullptr) {
+        *settings.report = SynonymReport{};
+    }
     const std::vector<SourceRange>& pieces = article.Pieces();
     const auto pieceCount = static_cast<int32_t>(pieces.size());
 
@@ -252,28 +314,106 @@ std::optional<std::u16string> RewriteHtmlChain(const std::u16string& html, Separ
         runs.back().append(html, segments[i].begin, segments[i].end - segments[i].begin);
     }
     std::vector<std::u16string> replaced;
+    RunsReport runsReport;
+    const bool reporting = synonyms && settings.report != nullptr;
     if (synonyms) {
         replaced = runs;
-        ReplaceSynonymsInRuns(replaced, table, progress, yield, settings, random);
+        ReplaceRuns(replaced, table, progress, yield, settings, random,
+                    reporting ? &runsReport : nullptr);
     }
 
-    std::u16string result;
-    result.reserve(html.size() + html.size() / 8);
-    result.append(html, 0, article.Article().begin);
-    for (std::size_t i = 0; i < segments.size(); ++i) {
-        const Segment& s = segments[i];
-        if (s.kind == Kind::CrLf) {
-            result += u"\r\n";
-        } else if (s.kind == Kind::Source || !synonyms) {
-            result.append(html, s.begin, s.end - s.begin);
-        } else if (i == 0 || segments[i - 1].kind != Kind::Literal) {
-            const std::size_t r = runOf[i];
-            // A run the synonyms left alone keeps its bytes; a changed one is
-            // written as text, whatever its replacements hold.
-            result += replaced[r] == runs[r] ? runs[r] : EscapeHtmlText(replaced[r]);
+    // The article in its new order; `marked`, when given, stands in for the
+    // replaced runs' text.
+    auto write = [&](const std::vector<std::u16string>& text) {
+        std::u16string out;
+        out.reserve(html.size() + html.size() / 8);
+        out.append(html, 0, article.Article().begin);
+        for (std::size_t i = 0; i < segments.size(); ++i) {
+            const Segment& s = segments[i];
+            if (s.kind == Kind::CrLf) {
+                out += u"\r\n";
+            } else if (s.kind == Kind::Source || !synonyms) {
+                out.append(html, s.begin, s.end - s.begin);
+            } else if (i == 0 || segments[i - 1].kind != Kind::Literal) {
+                const std::size_t r = runOf[i];
+                // A run the synonyms left alone keeps its bytes; a changed one
+                // is written as text, whatever its replacements hold.
+                out += replaced[r] == runs[r] ? text[r] : EscapeHtmlText(text[r]);
+            }
+        }
+        out.append(html, article.Article().end);
+        return out;
+    };
+    std::u16string result = write(synonyms ? replaced : runs);
+
+    if (reporting) {
+        settings.report->replacements = runsReport.replacements;
+        settings.report->originalCodePointsRemoved = runsReport.originalCodePointsRemoved;
+    }
+    if (!reporting && texts == nullptr) {
+        return result;
+    }
+    // Where the replaced stretches stand in the result's text content: each
+    // is bracketed by two characters the result does not hold, the result
+    // is parsed as any reader's browser would, and the brackets are read
+    // off its text content. Replaced text sits inside literal text, so the
+    // brackets never change how the markup parses.
+    char16_t open = 0, close = 0;
+    const bool marking = reporting && !runsReport.spans.empty() && FreeMarks(result, open, close);
+    std::u16string marked;
+    if (marking) {
+        std::vector<std::u16string> bracketed = replaced;
+        std::size_t k = runsReport.spans.size();
+        // From the last span back, so that earlier offsets stay valid.
+        while (k-- > 0) {
+            const auto& [r, span] = runsReport.spans[k];
+            bracketed[r].insert(span.offset + span.length, 1, close);
+            bracketed[r].insert(span.offset, 1, open);
+        }
+        marked = write(bracketed);
+    }
+    std::u16string after;
+    try {
+        after = HtmlArticle(marking ? marked : result).TextContent();
+    } catch (const HtmlArticleError&) {
+        // Not deeper than the source, which parsed: cannot happen.
+        after.clear();
+    }
+    if (marking) {
+        std::vector<ReplacedSpan> spans;
+        std::u16string plain;
+        plain.reserve(after.size());
+        std::size_t next = 0;
+        bool inside = false, sound = true;
+        for (char16_t c : after) {
+            if (c == open || c == close) {
+                if ((c == open) == inside || next >= runsReport.spans.size()) {
+                    sound = false;
+                } else if (c == open) {
+                    spans.push_back(runsReport.spans[next].second);
+                    spans.back().offset = plain.size();
+                    inside = true;
+                } else {
+                    spans.back().length = plain.size() - spans.back().offset;
+                    inside = false;
+                    ++next;
+                }
+                continue;
+            }
+            plain.push_back(c);
+        }
+        after = std::move(plain);
+        // A stretch the parser moved or split beyond recognition is left
+        // unmarked rather than marked in the wrong place.
+        if (sound && !inside && next == runsReport.spans.size()) {
+            std::erase_if(spans, [](const ReplacedSpan& s) { return s.length == 0; });
+            settings.report->spans = std::move(spans);
         }
     }
-    result.append(html, article.Article().end);
+    if (texts != nullptr) {
+        texts->before = article.TextContent();
+        texts->after = std::move(after);
+    }
     return result;
 }
 

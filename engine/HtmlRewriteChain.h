@@ -43,16 +43,30 @@ std::optional<std::u16string> RewriteHtmlChain(const std::u16string& html, Separ
                                                Progress& progress, const YieldHook& yield = {},
                                                RandomSource& random = RandomSource::Program());
 
+// What a reader sees of the article before and after a rewrite: the text
+// content (HtmlArticle::TextContent) of the source and of the result. The
+// figures of a rewrite compare these, never the markup.
+struct HtmlTextContents {
+    std::u16string before;
+    std::u16string after;
+};
+
 // The same with the user's choices for the synonym step (whole words,
 // protected tokens and terms, alternatives), applied to the text as it
 // stands after the shuffle; with default settings, exactly the chain above.
-// The settings' report is not filled: its offsets would be those of the
-// text alone, not of the HTML.
+//
+// The settings' report, when asked for, counts as the plain chain's does,
+// and its spans are stretches of the result's text content (the `after`
+// of HtmlTextContents), not of its source: that is what a reader sees
+// and what the editor marks. No report is filled without the synonym step.
+// `texts`, when given, receives both text contents; the result is parsed
+// for them only when a report or `texts` is asked for.
 std::optional<std::u16string> RewriteHtmlChain(const std::u16string& html, Separator separator,
                                                bool synonyms, const DictTable& table,
                                                const SynonymSettings& settings,
                                                Progress& progress, const YieldHook& yield = {},
-                                               RandomSource& random = RandomSource::Program());
+                                               RandomSource& random = RandomSource::Program(),
+                                               HtmlTextContents* texts = nullptr);
 
 // Synonym replacement on many separate texts at once, as if each were
 // replaced on its own, with the progress reports of one ReplaceSynonyms
