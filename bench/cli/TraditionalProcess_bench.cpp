@@ -1,7 +1,7 @@
 // Converting 1 MB of HTML to Traditional characters, whole process: the
-// command line (`rewrix-cli --no-synonyms --traditional`) against OpenCC's own
-// tool (`opencc -c s2t`) when it is installed, on the same file, the two run
-// alternately in each repetition.
+// command line (`rewrix-cli --no-synonyms --traditional`, and the same with
+// `--html`) against OpenCC's own tool (`opencc -c s2t`) when it is installed,
+// on the same file, the two run alternately in each repetition.
 //   bench_cli_traditional --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 // The time is rewrix-cli's; the counter opencc_s is OpenCC's, and ratio is
 // rewrix-cli's time over OpenCC's: the medians are the figures to compare.
@@ -13,8 +13,10 @@
 #include <fstream>
 #include <random>
 #include <spawn.h>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include "tests/support/OpenccReference.h"
 
@@ -79,29 +81,47 @@ double RunProcess(std::vector<std::string> args) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
 }
 
-void BM_TraditionalWholeProcess1MB(benchmark::State& state) {
+// Each repetition runs rewrix-cli with `options` and OpenCC once, in turn.
+void WholeProcess(benchmark::State& state, std::vector<std::string> options) {
     std::string article = ArticleFile().string();
-    std::string cli = std::string(REWRIX_PROGRAM_DIR) + "/rewrix-cli";
-    double opencc = 0, ours = 0;
+    std::vector<std::string> ours{std::string(REWRIX_PROGRAM_DIR) + "/rewrix-cli"};
+    ours.insert(ours.end(), options.begin(), options.end());
+    ours.push_back(article);
+    double opencc = 0, seconds = 0;
     for (auto _ : state) {
-        ours = RunProcess({cli, "--no-synonyms", "--traditional", article});
+        seconds = RunProcess(ours);
         opencc = RunProcess({"opencc", "-c", "s2t", "-i", article, "-o", "/dev/null"});
-        if (ours < 0) {
+        if (seconds < 0) {
             state.SkipWithError("rewrix-cli failed");
             return;
         }
-        state.SetIterationTime(ours);
+        state.SetIterationTime(seconds);
     }
     if (opencc > 0) {
         state.counters["opencc_s"] = opencc;
-        state.counters["ratio"] = ours / opencc;
+        state.counters["ratio"] = seconds / opencc;
     }
+}
+
+// The whole source converted as plain text.
+void BM_TraditionalWholeProcess1MB(benchmark::State& state) {
+    WholeProcess(state, {"--no-synonyms", "--traditional"});
+}
+
+// As an HTML article: the rewrite's parse, then text and attribute values
+// converted, addresses, comments and scripts kept.
+void BM_TraditionalHtmlWholeProcess1MB(benchmark::State& state) {
+    WholeProcess(state, {"--html", "--no-synonyms", "--traditional"});
 }
 
 } // namespace
 
 // One iteration per repetition: each repetition runs both tools once.
 BENCHMARK(BM_TraditionalWholeProcess1MB)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TraditionalHtmlWholeProcess1MB)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
