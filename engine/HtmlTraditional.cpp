@@ -43,6 +43,22 @@ bool IsAddress(std::u16string_view name) {
     return name.ends_with(u"src") || name.ends_with(u"href") || name.ends_with(u"url");
 }
 
+// A value written as an address, whatever its attribute's name (og:image's
+// content, a lazy loader's data-original).
+bool LooksLikeAddress(std::u16string_view value) {
+    std::size_t at = 0;
+    while (at < value.size() && IsHtmlBlank(value[at])) {
+        ++at;
+    }
+    for (std::u16string_view scheme :
+         {u"http:", u"https:", u"ftp:", u"file:", u"mailto:", u"data:", u"javascript:", u"//"}) {
+        if (StartsWithNoCase(value, at, scheme)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Values that name things, or hold code: the page's links, style sheets,
 // scripts and forms find them by their exact characters.
 bool IsNameOrCode(std::u16string_view name) {
@@ -232,7 +248,8 @@ private:
             std::any_of(tag.attributes.begin(), tag.attributes.end(),
                         [](const Attribute& a) { return a.name == u"http-equiv"; });
         for (const Attribute& a : tag.attributes) {
-            if (IsAddress(a.name) || IsNameOrCode(a.name) || (refresh && a.name == u"content")) {
+            if (IsAddress(a.name) || IsNameOrCode(a.name) || (refresh && a.name == u"content") ||
+                LooksLikeAddress(s_.substr(a.value.begin, a.value.Size()))) {
                 continue;
             }
             Add(a.value);
@@ -279,7 +296,7 @@ private:
             return tag.end;
         }
         // Raw text or RCDATA: everything up to the element's own end tag.
-        std::size_t end = tag.end;
+        std::size_t end = name == u"script" ? ScriptEnd(tag.end) : tag.end;
         for (;; ++end) {
             end = s_.find(u"</", end);
             if (end == std::u16string_view::npos) {
@@ -296,6 +313,41 @@ private:
             Add({tag.end, end});
         }
         return end; // the end tag is read as one
+    }
+
+    // Where the `</script` that ends a script starting at `at` stands, or
+    // where to look for it: inside "<!--", a "<script" hides the next
+    // "</script" (the tokenizer's double-escaped state), as
+    // `<!-- document.write("<script>x</script>") -->` needs.
+    std::size_t ScriptEnd(std::size_t at) const {
+        auto tagAt = [&](std::size_t k, std::u16string_view open) {
+            const std::size_t after = k + open.size();
+            return StartsWithNoCase(s_, k, open) && after < n_ &&
+                   (IsHtmlBlank(s_[after]) || s_[after] == u'/' || s_[after] == u'>');
+        };
+        bool escaped = false, doubly = false;
+        for (std::size_t k = at; k < n_; ++k) {
+            if (!escaped) {
+                if (tagAt(k, u"</script")) {
+                    return k;
+                }
+                if (StartsWithNoCase(s_, k, u"<!--")) {
+                    escaped = true;
+                    k += 1; // its dashes may be those of "-->" too: "<!-->"
+                }
+            } else if (StartsWithNoCase(s_, k, u"-->")) {
+                escaped = doubly = false;
+                k += 2;
+            } else if (!doubly && tagAt(k, u"</script")) {
+                return k;
+            } else if (!doubly && tagAt(k, u"<script")) {
+                doubly = true;
+            } else if (doubly && tagAt(k, u"</script")) {
+                doubly = false;
+                k += 7;
+            }
+        }
+        return n_;
     }
 
     void EndTag(const std::u16string& name) {

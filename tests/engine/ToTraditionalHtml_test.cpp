@@ -130,6 +130,16 @@ TEST(ToTraditionalHtml, ConvertsWhatAReaderReadsAndKeepsLinksCommentsAndCode) {
          u"<a href=\"#第一发\">发</a>",
          u"<h2 id=\"第一发\" class=\"头发\" style=\"font-family:'微软雅黑'\" onclick=\"f('发')\">頭髮</h2>"
          u"<a href=\"#第一发\">發</a>"},
+        {"values written as addresses stay, whatever their attribute",
+         u"<meta property=\"og:image\" content=\"https://例.cn/头发.png\">"
+         u"<img data-original=\"//例.cn/发.png\" data-lazy=\" http://例.cn/发.png\" alt=\"发\">",
+         u"<meta property=\"og:image\" content=\"https://例.cn/头发.png\">"
+         u"<img data-original=\"//例.cn/发.png\" data-lazy=\" http://例.cn/发.png\" alt=\"發\">"},
+        {"a script that writes a script ends at its own end tag",
+         u"<script><!-- document.write(\"<script>x='发'</script>\"); s='发' --></script>发"
+         u"<script><!-->s='发'</script>发",
+         u"<script><!-- document.write(\"<script>x='发'</script>\"); s='发' --></script>發"
+         u"<script><!-->s='发'</script>發"},
         {"pre and code are read, so converted", u"<pre>头发</pre><code>发展</code>",
          u"<pre>頭髮</pre><code>發展</code>"},
         {"script and style are code", u"<script>var s = \"头发\"; if (a<b) {}</script>"
@@ -213,6 +223,9 @@ TEST(ToTraditionalHtml, TheParserFindsTheSameMarkupAfterwards) {
         u"<!DOCTYPE html><html><head><title>发</title><script>x=\"发\"</script></head>"
         u"<body><div id=\"发\" data-x=\"发\">头发</div><img src=\"发.png\" alt=\"发\"></body></html>",
         u"<p>发</span>头<b>发<i>发</b>发</i>甲&amp;发</p><select><option value=\"发\">发</select>",
+        u"<script><!-- w(\"<script>x='发'</script>\"); s='发' --></script>发<script><!-->s='发'</script>"
+        u"发<title>发<b>发</title><textarea>发</textarea><svg><style>发</style><text>发</text>"
+        u"<foreignObject><p>发<style>发</style></foreignObject></svg>发<math><mi>发</mi></math>",
     };
     for (const std::u16string& html : fixtures) {
         SCOPED_TRACE(ToUtf8(html));
