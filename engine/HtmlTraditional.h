@@ -19,7 +19,8 @@ namespace rewrix::engine {
 //   the page's code or its own links refer to: addresses (`href`, `src`,
 //   `action`, `cite`, `poster`, `srcset` and the other URL attributes, any
 //   attribute whose name ends in `src`, `href` or `url`, a refresh's
-//   `content`), names (`id`, `name`, `class`, `for` and the other references
+//   `content`, any value that starts with a scheme such as `https:` or with
+//   `//`), names (`id`, `name`, `class`, `for` and the other references
 //   to an `id`, so that `href="#第一章"` still finds its target), `style` and
 //   event handlers (`on...`).
 // Tag names, attribute names, comments, doctypes, CDATA sections and the
