@@ -46,10 +46,18 @@ void EditorBridge::SetEditorHtml(const QString& html) {
     // that the write failed: the script writes only while its time has not run out.
     const qint64 deadline = QDateTime::currentMSecsSinceEpoch() + limit_.count();
     run(QStringLiteral("无法写入编辑器中的文章"),
-        QString::fromLatin1(kBodyPath) + QStringLiteral("if (Date.now() > %1) return ['late'];\n"
-                                                        "body.innerHTML = %2; return ['ok', ''];")
-                                             .arg(deadline)
-                                             .arg(jsString(html)));
+        QString::fromLatin1(kBodyPath) +
+            QStringLiteral("if (Date.now() > %1) return ['late'];\n"
+                           // The editor makes the write one step of its undo history;
+                           // any other page that has the frame gets its body replaced.
+                           "var html = %2, editor = window.rewrixEditor;\n"
+                           "if (editor && typeof editor.setArticle === 'function')\n"
+                           "  editor.setArticle(html);\n"
+                           "else\n"
+                           "  body.innerHTML = html;\n"
+                           "return ['ok', ''];")
+                .arg(deadline)
+                .arg(jsString(html)));
 }
 
 QString EditorBridge::run(const QString& action, const QString& script) {

@@ -35,6 +35,8 @@ public:
     explicit EditorBridge(BrowserPane& WebBrowser2, std::chrono::milliseconds limit = DefaultLimit);
 
     QString GetEditorHtml();
+    // On the program's editor page the write is one step of the editor's undo history
+    // (window.rewrixEditor.setArticle), so that 撤销 brings the article back exactly.
     void SetEditorHtml(const QString& html);
 
 private:

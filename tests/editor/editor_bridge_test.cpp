@@ -297,9 +297,9 @@ TEST_F(EditorPage, PastingKeepsTheArticlesStructureAndNothingElse) {
     for (const char* kept : {"<h2", "标题</h2>", "<b>粗</b>", "<i>斜</i>", "<u>线</u>", "<b>重</b>",
                              "<a href=\"http://example.invalid/x\">链接</a>",
                              "<p>第二<br>换行</p>\r\n<p>第三</p>\r\n<p>第四</p>\r\n<ul>",
-                             "<li>一项</li><li>二项</li>", "<ol><li>甲</li></ol>"})
+                             "<li>一项</li><li>二项</li>", "<ol><li>甲</li></ol>", "<img src=\"x\">"})
         EXPECT_TRUE(html.contains(QString::fromUtf8(kept))) << kept << "\n" << html.toStdString();
-    for (const char* gone : {"<script", "<img", "onclick", "javascript:", "<style"})
+    for (const char* gone : {"<script", "onerror", "onclick", "javascript:", "<style"})
         EXPECT_FALSE(html.contains(QString::fromUtf8(gone))) << gone << "\n" << html.toStdString();
     EXPECT_TRUE(html.contains("</h2>\r\n<p>")) << html.toStdString();
     pause(300);
@@ -317,7 +317,7 @@ TEST_F(EditorPage, PastingFromTheClipboardGoesThroughTheSameRules) {
     inArticle("window.frames[0].focus(); body.focus(); return 0;");
     pane.page()->triggerAction(QWebEnginePage::Paste);
     ASSERT_TRUE(waitUntil([&] { return bridge.GetEditorHtml().contains("二"); }, 5000));
-    EXPECT_EQ(bridge.GetEditorHtml(), "<h1>题目</h1>\r\n<p>一<b>二</b></p>");
+    EXPECT_EQ(bridge.GetEditorHtml(), "<h1>题目</h1>\r\n<p>一<b>二</b><img src=\"x\"></p>");
     EXPECT_FALSE(articleScriptRan());
 }
 
