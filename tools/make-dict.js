@@ -33,6 +33,7 @@ const JIEBA_DICT = path.join(NODEJIEBA, 'submodules', 'cppjieba', 'dict', 'jieba
 const WORDNET = path.join(HERE, 'data', 'chinese-open-wordnet', 'wn-data-cmn.tab');
 const EXTRA = path.join(HERE, 'dict-extra.txt');
 const DENY = path.join(HERE, 'dict-deny.txt');
+const INSIDE_OK = path.join(HERE, 'dict-inside-ok.txt');
 const TARGET = path.join(HERE, '..', 'program', 'data', 'dict.dict');
 const VERSIONS = { segment: '0.1.3', nodejieba: '3.5.8' };
 const CODE_PAGE = 'CP936';
@@ -40,11 +41,16 @@ const CODE_PAGE = 'CP936';
 // The choices, reported by the run and in tools/README.md.
 const MIN_FREQUENCY = 1000; // cppjieba's count: below it a word is not common enough
 const MIN_FREQUENCY_LISTED = 300; // for the hand-made pairs of "segment"
-const MIN_FREQUENCY_CHOSEN = 100; // for ours, each chosen as a common word
+const MIN_FREQUENCY_CHOSEN = 50; // for ours, each judged by hand as a standard word of modern prose
 const MAX_SENSES = 2; // synsets a word may be in: more senses, more wrong contexts
 const MAX_SYNSET = 6; // words in a synset as the wordnet has it: big ones are loose
 const MAX_ALTERNATIVES = 3; // after the replacement
 const MAX_LENGTH = 4; // characters of a word
+// The default mode replaces a word inside longer words too: a longer word of
+// cppjieba's list that holds the word and is at least this share as frequent
+// as the word itself must still be a word once the replacement stands in it
+// (之所以 → 之因此, 一口气 → 一语气 and 意想不到 → 意没想到 are not).
+const MIN_INSIDE_SHARE = 0.05;
 
 // In Simplified text these words are written with 著, never 着.
 const ZHE_FIXES = [
@@ -135,7 +141,7 @@ function main(argv) {
   const synsets = loadWordnet();
   const counts = { segmentPairs: 0, segmentKept: 0, wordnetSynsets: synsets.length,
     wordnetSynsetsUsed: 0, zheFixed: 0, candidates: 0, entries: 0, alternatives: 0,
-    droppedChain: 0, denied: 0, wordnetShare: 0, droppedHidden: 0, droppedWord: 0 };
+    droppedChain: 0, denied: 0, wordnetShare: 0, droppedHidden: 0, droppedInside: 0 };
 
   const freqOf = (w) => (wordList.has(w) ? wordList.get(w).freq : 0);
   // A real, common word that a synonym may stand for and replace.
@@ -233,6 +239,22 @@ function main(argv) {
     }
     return out;
   };
+  // word -> longer words of the list that hold it and are common next to it
+  const holders = new Map();
+  for (const word of heads) holders.set(word, []);
+  for (const [longer, { freq }] of wordList) {
+    const chars = [...longer];
+    if (chars.length < 3) continue;
+    for (const s of substrings(longer)) {
+      if (s !== longer && holders.has(s) && freq >= MIN_INSIDE_SHARE * freqOf(s) &&
+          !holders.get(s).includes(longer)) holders.get(s).push(longer);
+    }
+  }
+  const readsRight = new Set(readLines(INSIDE_OK).filter((l) => !l.startsWith('#')));
+  const readsInside = (word, out) => holders.get(word).every((longer) => {
+    const rewritten = longer.split(word).join(out);
+    return wordList.has(rewritten) || readsRight.has(rewritten);
+  });
   const written = new Set(); // every substring of two or more characters of kept outputs
   const keptWords = new Set();
   const entries = [];
@@ -245,11 +267,12 @@ function main(argv) {
       counts.droppedHidden++;
       continue;
     }
-    const outs = alternatives.get(word).slice(0, MAX_ALTERNATIVES + 1);
-    if (outs.length === 0) {
-      counts.droppedWord++;
+    const fitting = alternatives.get(word).filter((o) => readsInside(word, o));
+    if (fitting.length === 0) {
+      counts.droppedInside++;
       continue;
     }
+    const outs = fitting.slice(0, MAX_ALTERNATIVES + 1);
     keptWords.add(word);
     for (const o of outs) for (const s of substrings(o)) written.add(s);
     entries.push([word, ...outs]);
@@ -290,6 +313,7 @@ function main(argv) {
   console.log(`candidate words:         ${counts.candidates}`);
   console.log(`dropped, would chain:    ${counts.droppedChain}`);
   console.log(`dropped, hidden word:    ${counts.droppedHidden}`);
+  console.log(`dropped, harms words it sits in: ${counts.droppedInside} (longer words >= ${MIN_INSIDE_SHARE * 100} % as frequent)`);
   console.log(`entries written:         ${counts.entries} (${counts.alternatives} alternatives)`);
   console.log(`${verdict} ${path.relative(process.cwd(), TARGET)} (${bytes.length} bytes)`);
 }
