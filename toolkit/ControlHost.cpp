@@ -194,6 +194,7 @@ void ControlHost::setAmbientBackColour(Colour colour) {
 }
 
 void ControlHost::present() {
+    emit Presented();
     if (!isVisible()) {
         update();
         return;
@@ -232,11 +233,6 @@ void ControlHost::setWindowRegion(const Region& region) {
 }
 
 void ControlHost::propertyChanged(const QString& name) {
-    // The log is for observers that look at recent notices; a bar stepped in a long loop must
-    // not make it grow without end.
-    if (changed_.size() >= 4096)
-        changed_.erase(changed_.begin(), changed_.begin() + 2048);
-    changed_.append(name);
     emit propertyChangedNotice(name);
 }
 
@@ -313,7 +309,6 @@ bool ControlHost::cursorInside() const {
 }
 
 void ControlHost::paintEvent(QPaintEvent*) {
-    ++paintCount_;
     QPainter p(this);
     const QImage& image = surface_.image();
     p.drawImage(0, 0, image);

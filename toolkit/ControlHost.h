@@ -5,7 +5,6 @@
 #include "toolkit/Surface.h"
 
 #include <QElapsedTimer>
-#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -52,11 +51,7 @@ public:
     // Must be set before the control creates its timers.
     void setClock(Clock& clock) { clock_ = &clock; }
 
-    // What tests observe. The notice log keeps the latest few thousand notices.
-    const QStringList& changedProperties() const { return changed_; }
-    void clearChangedProperties() { changed_.clear(); }
     const Region& windowRegion() const { return region_; }
-    int paintCount() const { return paintCount_; }
     void setMinimumPresentInterval(int ms) { minPresentMs_ = ms; }
     MousePointer mousePointer() const { return pointer_; }
     const QString& accessKeys() const { return accessKeys_; }
@@ -94,6 +89,8 @@ public:
 signals:
     // Raised by every property-changed notice of the control.
     void propertyChangedNotice(const QString& name);
+    // Raised each time the control asks for its picture to be shown.
+    void Presented();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -125,10 +122,8 @@ private:
     bool cancel_ = false;
     Colour ambientBackColour_;
     Clock* clock_;
-    QStringList changed_;
     Region region_;
     bool hasRegion_ = false;
-    int paintCount_ = 0;
     int minPresentMs_ = 16;
     QElapsedTimer sinceLastPresent_;
     QTimer* pendingPresent_ = nullptr;

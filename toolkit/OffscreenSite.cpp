@@ -16,9 +16,4 @@ QImage OffscreenSite::shapedImage() const {
     return out;
 }
 
-void OffscreenSite::propertyChanged(const QString& name) {
-    if (record_)
-        changed_.append(name);
-}
-
 } // namespace rewrix

@@ -5,8 +5,6 @@
 #include "toolkit/Region.h"
 #include "toolkit/Surface.h"
 
-#include <QStringList>
-
 namespace rewrix {
 
 // A host without a window: the control draws on a surface that nobody shows. For pictures made
@@ -19,11 +17,8 @@ public:
     // The surface as a window behind it would see it: what the window shape hides is white.
     // No shape set means the whole surface shows.
     QImage shapedImage() const;
-    const QStringList& changedProperties() const { return changed_; }
     ManualClock& manualClock() { return clock_; }
     void setAmbientFont(const FontDesc& font) { ambientFont_ = font; }
-    // Keeps the notices (off by default, so long runs keep no log).
-    void setRecordChanges(bool on) { record_ = on; }
 
     Surface& surface() override { return surface_; }
     void present() override {}
@@ -34,7 +29,7 @@ public:
     bool displayAsDefault() const override { return false; }
     bool isCancel() const override { return false; }
     Colour ambientBackColour() const override { return SystemColourRef(15); }
-    void propertyChanged(const QString& name) override;
+    void propertyChanged(const QString&) override {}
     Clock& clock() override { return clock_; }
     void setMouseCapture(bool on) override { capture_ = on; }
     bool hasMouseCapture() const override { return capture_; }
@@ -56,8 +51,6 @@ private:
     Region region_;
     ManualClock clock_;
     FontDesc ambientFont_;
-    QStringList changed_;
-    bool record_ = false;
     bool capture_ = false;
     bool enabled_ = true;
 };

@@ -9,6 +9,7 @@
 #include "shell/TextBox.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ShippedProgramFiles.h"
+#include "toolkit/ControlHost.h"
 #include "widgets/ProgressBar/ProgressBar.h"
 
 #include <QApplication>
@@ -51,7 +52,11 @@ void BM_CmdDo_Click(benchmark::State& state) {
 
     const QString article = QString::fromStdU16String(
         bench::MakeArticle(static_cast<std::size_t>(state.range(0)), dictionary.present));
-    const int drawsBefore = window.ProgressBar1->drawBarCalls();
+    // The bar presents once per DrawBar.
+    int barDraws = 0;
+    QObject::connect(
+        qobject_cast<ControlHost*>(window.controlWindow(QStringLiteral("ProgressBar1"))),
+        &ControlHost::Presented, [&barDraws] { ++barDraws; });
     for (auto _ : state) {
         state.PauseTiming();
         window.TxtContent->SetText(article);
@@ -62,8 +67,7 @@ void BM_CmdDo_Click(benchmark::State& state) {
     state.counters["entries"] = window.DictTable().Count();
     state.counters["article"] = article.size();
     // DrawBar calls per click (a picture that would not change is not painted again).
-    state.counters["bar_draws"] = benchmark::Counter(
-        window.ProgressBar1->drawBarCalls() - drawsBefore, benchmark::Counter::kAvgIterations);
+    state.counters["bar_draws"] = benchmark::Counter(barDraws, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_CmdDo_Click)->Arg(20'000)->Unit(benchmark::kMillisecond);
 

@@ -6,18 +6,35 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <benchmark/benchmark.h>
 
 using namespace rewrix;
 
 namespace {
 
+// Counts the window system's paints of the host: the presents that reached the screen.
+class PaintCounter : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+    int paints = 0;
+};
+
 // The main window's bar, shown, in the state the synonym pass puts it in.
 struct ShownBar {
     ControlHost host{QStringLiteral("ProgressBar1")};
     ProgressBar bar{host};
+    PaintCounter counter;
+
+    int paintCount() const { return counter.paints; }
 
     explicit ShownBar(std::int32_t max) {
+        host.installEventFilter(&counter);
         host.setControl(&bar);
         host.resizeControl(705, 25);
         host.show();
@@ -35,11 +52,11 @@ struct ShownBar {
 void BM_RepeatSameValue(benchmark::State& state) {
     ShownBar shown(299'999);
     shown.bar.setValue(150'000);
-    const int painted = shown.host.paintCount();
+    const int painted = shown.paintCount();
     for (auto _ : state) {
         shown.bar.setValue(150'000);
     }
-    state.counters["paints"] = shown.host.paintCount() - painted;
+    state.counters["paints"] = shown.paintCount() - painted;
 }
 BENCHMARK(BM_RepeatSameValue);
 
@@ -48,13 +65,13 @@ BENCHMARK(BM_RepeatSameValue);
 void BM_RepeatValueWithinAPixel(benchmark::State& state) {
     ShownBar shown(299'999);
     shown.bar.setValue(150'000);
-    const int painted = shown.host.paintCount();
+    const int painted = shown.paintCount();
     std::int32_t v = 0;
     for (auto _ : state) {
         shown.bar.setValue(150'001 + v);
         v = (v + 1) % 200;
     }
-    state.counters["paints"] = shown.host.paintCount() - painted;
+    state.counters["paints"] = shown.paintCount() - painted;
 }
 BENCHMARK(BM_RepeatValueWithinAPixel);
 
@@ -76,7 +93,7 @@ BENCHMARK(BM_RepeatPassSequence)->Unit(benchmark::kMillisecond);
 void BM_RepeatPresentRate(benchmark::State& state) {
     ShownBar shown(704);
     for (auto _ : state) {
-        const int painted = shown.host.paintCount();
+        const int painted = shown.paintCount();
         QElapsedTimer clock;
         clock.start();
         std::int32_t v = 0, sets = 0;
@@ -86,7 +103,7 @@ void BM_RepeatPresentRate(benchmark::State& state) {
             ++sets;
         }
         const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-        state.counters["presents_per_s"] = (shown.host.paintCount() - painted) / seconds;
+        state.counters["presents_per_s"] = (shown.paintCount() - painted) / seconds;
         state.counters["sets_per_s"] = sets / seconds;
     }
 }

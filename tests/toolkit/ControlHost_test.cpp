@@ -1,3 +1,4 @@
+#include "tests/support/HostLog.h"
 #include "toolkit/Clock.h"
 #include "toolkit/ControlHost.h"
 #include "toolkit/OwnerDrawnControl.h"
@@ -95,7 +96,7 @@ TEST_F(ControlHostTest, PresentsInsideABusyLoopAtABoundedRateAndTheLastPictureSh
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
     QApplication::processEvents();
 
-    const int before = host.paintCount();
+    HostLog log(host);
     QElapsedTimer busy;
     busy.start();
     int draws = 0;
@@ -103,7 +104,7 @@ TEST_F(ControlHostTest, PresentsInsideABusyLoopAtABoundedRateAndTheLastPictureSh
         control.draw(Rgb(draws % 256, 0, 0));
         ++draws;
     }
-    const int painted = host.paintCount() - before;
+    const int painted = log.paints;
     EXPECT_GE(painted, 5) << "the window must move while the loop runs";
     EXPECT_LE(painted, 250 / 16 + 3);
     EXPECT_GT(draws, painted * 10);
@@ -113,15 +114,12 @@ TEST_F(ControlHostTest, PresentsInsideABusyLoopAtABoundedRateAndTheLastPictureSh
     EXPECT_EQ(host.grab().toImage().pixelColor(0, 0), QColor(1, 2, 3));
 }
 
-TEST_F(ControlHostTest, PropertyNoticesAreRecordedAndSignalled) {
+TEST_F(ControlHostTest, PropertyNoticesAreSignalledInOrder) {
     ControlHost host("Recorder1");
-    QStringList signalled;
-    QObject::connect(&host, &ControlHost::propertyChangedNotice,
-                     [&](const QString& n) { signalled << n; });
+    HostLog log(host);
     host.propertyChanged("Value");
     host.propertyChanged("Max");
-    EXPECT_EQ(host.changedProperties(), (QStringList{"Value", "Max"}));
-    EXPECT_EQ(signalled, host.changedProperties());
+    EXPECT_EQ(log.changed, (QStringList{"Value", "Max"}));
 }
 
 TEST_F(ControlHostTest, InputArrivesInToolkitTerms) {

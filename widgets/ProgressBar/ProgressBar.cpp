@@ -136,60 +136,63 @@ void ProgressBar::InitialiseNew() {
 }
 
 void ProgressBar::LoadProperties(const PropertyBag& bag) {
-    // Each key on its own: a value that cannot be read leaves its property as it was. Max, Min
-    // and Value come first, in this order, so that a stored valid range comes back unchanged.
-    if (auto v = bag.ReadProperty("Max", std::int32_t{100}))
-        setMax(*v);
-    if (auto v = bag.ReadProperty("Min", std::int32_t{0}))
-        setMin(*v);
-    if (auto v = bag.ReadProperty("Value", std::int32_t{50}))
-        setValue(*v);
-    if (auto v = bag.ReadProperty("RoundedValue", std::int32_t{5}))
-        setRoundedValue(*v);
-    if (auto v = bag.ReadProperty("Enabled", true))
-        setEnabled(*v);
-    if (auto v = bag.ReadProperty("Theme", std::int32_t{1}))
-        setTheme(*v);
-    if (auto v = bag.ReadProperty("TextStyle", std::int32_t{1}))
-        setTextStyle(*v);
-    if (auto v = bag.ReadProperty("Orientations", std::int32_t{1}))
-        setOrientations(*v);
-    if (auto v = bag.ReadProperty("Text", site_.displayName()))
-        setText(*v);
-    if (auto v = bag.ReadProperty("TextEffectColor", kStoredEffectColour))
-        setTextEffectColor(*v);
-    if (auto v = bag.ReadProperty("TextEffect", std::int32_t{1}))
-        setTextEffect(*v);
-    if (auto v = bag.ReadProperty("TextAlignment", std::int32_t{5}))
-        setTextAlignment(*v);
-    if (auto v = bag.ReadProperty("TextFont", site_.ambientFont()))
-        setTextFont(*v);
-    if (auto v = bag.ReadProperty("TextForeColor", Colour{0}))
-        setTextForeColor(*v);
-    if (auto v = bag.ReadProperty("PBSCustomeColor2", Colour{0}))
-        setPBSCustomeColor2(*v);
-    if (auto v = bag.ReadProperty("PBSCustomeColor1", Colour{0}))
-        setPBSCustomeColor1(*v);
+    // Through the setters, so each read redraws; Max, Min and Value come first, in this order,
+    // so that a stored valid range comes back unchanged.
+    LoadStored(*this, bag, StoredProperties());
 }
 
 void ProgressBar::SaveProperties(PropertyBag& bag) {
-    bag.WriteProperty("Orientations", orientations_, std::int32_t{1});
-    bag.WriteProperty("Max", max_, std::int32_t{100});
-    bag.WriteProperty("Min", min_, std::int32_t{0});
-    bag.WriteProperty("Value", value_, std::int32_t{50});
-    bag.WriteProperty("RoundedValue", roundedValue_, std::int32_t{5});
-    bag.WriteProperty("Enabled", enabled_, true);
-    bag.WriteProperty("Theme", theme_, std::int32_t{1});
-    bag.WriteProperty("TextStyle", textStyle_, std::int32_t{1});
-    if (textFont_)
-        bag.WriteProperty("TextFont", *textFont_, site_.ambientFont());
-    bag.WriteProperty("TextForeColor", textForeColor_, Colour{0});
-    bag.WriteProperty("TextAlignment", textAlignment_, std::int32_t{5});
-    bag.WriteProperty("Text", text_, QString());
-    bag.WriteProperty("TextEffectColor", textEffectColor_, kStoredEffectColour);
-    bag.WriteProperty("TextEffect", textEffect_, std::int32_t{1});
-    bag.WriteProperty("PBSCustomeColor2", custom2_, Colour{0});
-    bag.WriteProperty("PBSCustomeColor1", custom1_, Colour{0});
+    SaveStored(*this, bag, StoredProperties());
+}
+
+const StoredTable<ProgressBar>& ProgressBar::StoredProperties() {
+    using P = ProgressBar;
+    static const StoredTable<P> table = {
+        // name, key, get, set, read default, save default, redraws, load, save, description
+        {"Value", "Value", GetVia<&P::Value>, SetVia<&P::setValue>, std::int32_t{50},
+         std::int32_t{50}, true, 2, 3, "Progressbar Value."},
+        {"Max", "Max", GetVia<&P::Max>, SetVia<&P::setMax>, std::int32_t{100}, std::int32_t{100},
+         true, 0, 1, "Progressbar Max Value."},
+        {"Min", "Min", GetVia<&P::Min>, SetVia<&P::setMin>, std::int32_t{0}, std::int32_t{0}, true,
+         1, 2, "Progressbar Min Value."},
+        {"RoundedValue", "RoundedValue", GetVia<&P::RoundedValue>, SetVia<&P::setRoundedValue>,
+         std::int32_t{5}, std::int32_t{5}, true, 3, 4, "Progressbar Rounded Corner Value."},
+        {"Enabled", "Enabled", GetVia<&P::Enabled>, SetVia<&P::setEnabled>, true, true, true, 4, 5,
+         "Progressbar Enabled/Disabled."},
+        {"Theme", "Theme", GetVia<&P::Theme>, SetVia<&P::setTheme>, std::int32_t{1},
+         std::int32_t{1}, true, 5, 6, "Progressbar Styles."},
+        {"TextStyle", "TextStyle", GetVia<&P::TextStyle>, SetVia<&P::setTextStyle>, std::int32_t{1},
+         std::int32_t{1}, true, 6, 7, "Progressbar Text Style."},
+        {"Orientations", "Orientations", GetVia<&P::Orientations>, SetVia<&P::setOrientations>,
+         std::int32_t{1}, std::int32_t{1}, true, 7, 0, nullptr},
+        {"TextAlignment", "TextAlignment", GetVia<&P::TextAlignment>, SetVia<&P::setTextAlignment>,
+         std::int32_t{5}, std::int32_t{5}, true, 11, 10, "Progressbar Text Alignment."},
+        // A bar without a stored text shows its host's name for it.
+        {"Text", "Text", GetVia<&P::Text>, SetVia<&P::setText>,
+         +[](const P& bar) { return StoredValue(bar.site_.displayName()); }, QString(), true, 8, 11,
+         "Progressbar Text."},
+        {"TextForeColor", "TextForeColor", GetVia<&P::TextForeColor>, SetVia<&P::setTextForeColor>,
+         Colour{0}, Colour{0}, true, 13, 9, "Progressbar Text Color."},
+        {"TextEffect", "TextEffect", GetVia<&P::TextEffect>, SetVia<&P::setTextEffect>,
+         std::int32_t{1}, std::int32_t{1}, true, 10, 13, "Progressbar Text Effect."},
+        {"TextEffectColor", "TextEffectColor", GetVia<&P::TextEffectColor>,
+         SetVia<&P::setTextEffectColor>, kStoredEffectColour, kStoredEffectColour, true, 9, 12,
+         "Progressbar Text Effect Color."},
+        // A bar not given a font yet stores none.
+        {"TextFont", "TextFont",
+         +[](const P& bar) { return StoredValue(bar.textFont_.value_or(bar.site_.ambientFont())); },
+         SetVia<&P::setTextFont>,
+         +[](const P& bar) { return StoredValue(bar.site_.ambientFont()); },
+         +[](const P& bar) { return StoredValue(bar.site_.ambientFont()); }, true, 12, 8,
+         "Progressbar Text Font."},
+        {"PBSCustomeColor1", "PBSCustomeColor1", GetVia<&P::PBSCustomeColor1>,
+         SetVia<&P::setPBSCustomeColor1>, Colour{0}, Colour{0}, true, 15, 15,
+         "Progressbar Style Custome Color 1."},
+        {"PBSCustomeColor2", "PBSCustomeColor2", GetVia<&P::PBSCustomeColor2>,
+         SetVia<&P::setPBSCustomeColor2>, Colour{0}, Colour{0}, true, 14, 14,
+         "Progressbar Style Custome Color 2."},
+    };
+    return table;
 }
 
 void ProgressBar::Resized() {

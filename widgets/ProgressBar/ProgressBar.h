@@ -3,6 +3,7 @@
 #include "toolkit/Colour.h"
 #include "toolkit/FontDesc.h"
 #include "toolkit/OwnerDrawnControl.h"
+#include "toolkit/StoredProperties.h"
 #include "widgets/ProgressBar/BarPalette.h"
 #include "widgets/ProgressBar/GradientFills.h"
 
@@ -94,10 +95,11 @@ public:
     void Resized() override;
     void Paint() override;
 
+    // Each stored property once: its key, defaults, load and save order and description.
+    static const StoredTable<ProgressBar>& StoredProperties();
+
     // Repaints the whole bar from its properties; never fails outward.
     void DrawBar();
-    // How many times DrawBar ran (each setter and each resize makes one call).
-    int drawBarCalls() const { return drawBarCalls_; }
     const BarPalette& palette() const { return palette_; }
     // The caption DrawBar would draw now (empty for a TextStyle outside 1 to 3).
     QString captionText() const;
@@ -151,7 +153,6 @@ private:
     Colour custom2_ = 0;
 
     BarPalette palette_;
-    int drawBarCalls_ = 0;
     std::optional<DrawnState> drawn_;
 };
 

@@ -59,7 +59,6 @@ ProgressBar::DrawnState ProgressBar::currentState() const {
 }
 
 void ProgressBar::DrawBar() {
-    ++drawBarCalls_;
     try {
         // A picture that would come out pixel for pixel as the one on the surface is not drawn
         // again: callers step the bar in tight loops, often with the value it already has.

@@ -116,16 +116,24 @@ void UserControl1::InitialiseNew() {
     draw();
 }
 
+const StoredTable<UserControl1>& UserControl1::StoredProperties() {
+    using U = UserControl1;
+    // A value equal to "Text" is not written; the caption is applied before the link.
+    static const StoredTable<U> table = {
+        {"Caption", "Caption", GetVia<&U::Caption>, SetVia<&U::setCaption>, kStoredDefault,
+         kStoredDefault, true, 0, 0, nullptr},
+        {"href", "Href", GetVia<&U::href>, SetVia<&U::sethref>, kStoredDefault, kStoredDefault,
+         false, 1, 1, nullptr},
+    };
+    return table;
+}
+
 void UserControl1::LoadProperties(const PropertyBag& bag) {
-    if (auto v = bag.ReadProperty("Caption", kStoredDefault))
-        setCaption(*v);
-    if (auto v = bag.ReadProperty("Href", kStoredDefault))
-        sethref(*v);
+    LoadStored(*this, bag, StoredProperties());
 }
 
 void UserControl1::SaveProperties(PropertyBag& bag) {
-    bag.WriteProperty("Caption", Caption(), kStoredDefault);
-    bag.WriteProperty("Href", href(), kStoredDefault);
+    SaveStored(*this, bag, StoredProperties());
 }
 
 void UserControl1::Resized() {

@@ -4,6 +4,7 @@
 #include "toolkit/FontDesc.h"
 #include "toolkit/Geometry.h"
 #include "toolkit/OwnerDrawnControl.h"
+#include "toolkit/StoredProperties.h"
 #include "widgets/UserControl1/CaptionItems.h"
 
 #include <QString>
@@ -35,6 +36,9 @@ public:
     QString href() const { return label3_; }
     // Stores nothing (the link always comes from the caption); only marks "Href" as changed.
     void sethref(const QString& vNewValue);
+
+    // Each stored property once: key, defaults, load and save order.
+    static const StoredTable<UserControl1>& StoredProperties();
 
     // Raised when the label or the background is clicked.
     std::function<void()> Click;

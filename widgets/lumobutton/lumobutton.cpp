@@ -62,30 +62,6 @@ void lumobutton::SetCaption(const QString& New_Caption) {
     Redraw();
 }
 
-void lumobutton::SetCaptionAlign(int value) {
-    CaptionAlign_ = value;
-    Changed("CaptionAlign");
-    Redraw();
-}
-
-void lumobutton::SetDropDownSymbol(int value) {
-    DropDownSymbol_ = value;
-    Changed("DropDownSymbol");
-    Redraw();
-}
-
-void lumobutton::SetDropDownSeparator(bool value) {
-    DropDownSeparator_ = value;
-    Changed("DropDownSeparator");
-    Redraw();
-}
-
-void lumobutton::SetDisabledPictureMode(int value) {
-    DisabledPictureMode_ = value;
-    Changed("DisabledPictureMode");
-    Redraw();
-}
-
 void lumobutton::SetEnabled(bool value) {
     Enabled_ = value;
     site_.setEnabled(value);
@@ -108,18 +84,6 @@ void lumobutton::mFont_FontChanged(const QString& PropertyName) {
     Changed("Font");
 }
 
-void lumobutton::SetForeColor(Colour value) {
-    ForeColor_ = value;
-    Changed("ForeColor");
-    Redraw();
-}
-
-void lumobutton::SetForeColorHover(Colour value) {
-    ForeColorHover_ = value;
-    Changed("ForeColorHover");
-    Redraw();
-}
-
 void lumobutton::SetHandPointer(bool value) {
     HandPointer_ = value;
     // The hand itself is set on every mouse input; the standing pointer goes
@@ -129,12 +93,6 @@ void lumobutton::SetHandPointer(bool value) {
         site_.setMousePointer(rewrix::MousePointer::Default);
     }
     Changed("HandPointer");
-    Redraw();
-}
-
-void lumobutton::SetMaskColor(Colour value) {
-    MaskColor_ = value;
-    Changed("MaskColor");
     Redraw();
 }
 
@@ -210,58 +168,11 @@ void lumobutton::SetPictureAlign(int value) {
         Redraw();
 }
 
-void lumobutton::SetPictureShadow(bool value) {
-    PictureShadow_ = value;
-    Changed("PictureShadow");
-    Redraw();
-}
-
-void lumobutton::SetPictureEffectOnOver(int value) {
-    PictureEffectOnOver_ = value;
-    Changed("PictureEffectOnOver");
-    Redraw();
-}
-
-void lumobutton::SetPictureEffectOnDown(int value) {
-    PictureEffectOnDown_ = value;
-    Changed("PictureEffectOnDown");
-    Redraw();
-}
-
-void lumobutton::SetPicturePushOnHover(bool value) {
-    PicturePushOnHover_ = value;
-    Changed("PicturePushOnHover");
-    Redraw();
-}
-
-void lumobutton::SetPictureOpacity(uint8_t value) {
-    PictureOpacity_ = value;
-    Changed("PictureOpacity");
-    Redraw();
-}
-
-void lumobutton::SetPictureOpacityOnOver(uint8_t value) {
-    PictureOpacityOnOver_ = value;
-    Changed("PictureOpacityOnOver");
-    Redraw();
-}
-
 void lumobutton::SetRightToLeft(bool value) {
     RightToLeft_ = value;
     state_.TipRightToLeft = value;
     Changed("RightToLeft");
     Redraw();
-}
-
-void lumobutton::SetCaptionEffects(int value) {
-    CaptionEffects_ = value;
-    Changed("CaptionEffects");
-    Redraw();
-}
-
-void lumobutton::SetShowFocusRect(bool value) {
-    ShowFocusRect_ = value;
-    Changed("ShowFocusRect");
 }
 
 void lumobutton::SetUseMaskColor(bool value) {
@@ -282,36 +193,6 @@ void lumobutton::SetValue(bool value) {
     if (!value)
         state_.DrawState = Normal;
     Changed("Value");
-    Redraw();
-}
-
-void lumobutton::SetTooltipTitle(const QString& value) {
-    TooltipTitle_ = value;
-    Changed("TooltipTitle");
-    Redraw();
-}
-
-void lumobutton::SetToolTip(const QString& value) {
-    ToolTip_ = value;
-    Changed("ToolTip");
-    Redraw();
-}
-
-void lumobutton::SetTooltipBackColor(Colour value) {
-    TooltipBackColor_ = value;
-    Changed("TooltipBackColor");
-    Redraw();
-}
-
-void lumobutton::SetToolTipIcon(int lTooltipIcon) {
-    ToolTipIcon_ = lTooltipIcon;
-    Changed("ToolTipIcon");
-    Redraw();
-}
-
-void lumobutton::SetToolTipType(int lNewTTType) {
-    ToolTipType_ = lNewTTType;
-    Changed("ToolTipType");
     Redraw();
 }
 

@@ -5,6 +5,7 @@
 #include "toolkit/Geometry.h"
 #include "toolkit/OwnerDrawnControl.h"
 #include "toolkit/PictureObject.h"
+#include "toolkit/StoredProperties.h"
 #include "widgets/lumobutton/lumobuttonEvents.h"
 
 #include <QString>
@@ -74,8 +75,8 @@ public:
 
     ControlSite& site() const { return site_; }
     const lumobuttonState& State() const { return state_; }
-    // How many times the button has redrawn itself since it was made.
-    int RedrawCount() const { return redrawCount_; }
+    // Each stored and published property once: key, defaults, orders, redraw, description.
+    static const StoredTable<lumobutton>& StoredProperties();
 
     // Properties.
     Colour BackColor() const { return BackColor_; }
@@ -85,26 +86,28 @@ public:
     const QString& Caption() const { return Caption_; }
     void SetCaption(const QString& New_Caption);
     int CaptionAlign() const { return CaptionAlign_; }
-    void SetCaptionAlign(int value);
+    void SetCaptionAlign(int value) { Store(CaptionAlign_, value, "CaptionAlign"); }
     int DropDownSymbol() const { return DropDownSymbol_; }
-    void SetDropDownSymbol(int value);
+    void SetDropDownSymbol(int value) { Store(DropDownSymbol_, value, "DropDownSymbol"); }
     bool DropDownSeparator() const { return DropDownSeparator_; }
-    void SetDropDownSeparator(bool value);
+    void SetDropDownSeparator(bool value) { Store(DropDownSeparator_, value, "DropDownSeparator"); }
     int DisabledPictureMode() const { return DisabledPictureMode_; }
-    void SetDisabledPictureMode(int value);
+    void SetDisabledPictureMode(int value) {
+        Store(DisabledPictureMode_, value, "DisabledPictureMode");
+    }
     bool Enabled() const { return Enabled_; }
     void SetEnabled(bool value);
     const FontDesc& Font() const { return Font_; }
     void SetFont(const FontDesc& value);
     Colour ForeColor() const { return ForeColor_; }
-    void SetForeColor(Colour value);
+    void SetForeColor(Colour value) { Store(ForeColor_, value, "ForeColor"); }
     Colour ForeColorHover() const { return ForeColorHover_; }
-    void SetForeColorHover(Colour value);
+    void SetForeColorHover(Colour value) { Store(ForeColorHover_, value, "ForeColorHover"); }
     bool HandPointer() const { return HandPointer_; }
     void SetHandPointer(bool value);
     std::uintptr_t hwnd() const;
     Colour MaskColor() const { return MaskColor_; }
-    void SetMaskColor(Colour value);
+    void SetMaskColor(Colour value) { Store(MaskColor_, value, "MaskColor"); }
     int Mode() const { return Mode_; }
     void SetMode(int value);
     const PictureRef& MouseIcon() const { return MouseIcon_; }
@@ -120,37 +123,45 @@ public:
     int PictureAlign() const { return PictureAlign_; }
     void SetPictureAlign(int value);
     bool PictureShadow() const { return PictureShadow_; }
-    void SetPictureShadow(bool value);
+    void SetPictureShadow(bool value) { Store(PictureShadow_, value, "PictureShadow"); }
     int PictureEffectOnOver() const { return PictureEffectOnOver_; }
-    void SetPictureEffectOnOver(int value);
+    void SetPictureEffectOnOver(int value) {
+        Store(PictureEffectOnOver_, value, "PictureEffectOnOver");
+    }
     int PictureEffectOnDown() const { return PictureEffectOnDown_; }
-    void SetPictureEffectOnDown(int value);
+    void SetPictureEffectOnDown(int value) {
+        Store(PictureEffectOnDown_, value, "PictureEffectOnDown");
+    }
     bool PicturePushOnHover() const { return PicturePushOnHover_; }
-    void SetPicturePushOnHover(bool value);
+    void SetPicturePushOnHover(bool value) {
+        Store(PicturePushOnHover_, value, "PicturePushOnHover");
+    }
     uint8_t PictureOpacity() const { return PictureOpacity_; }
-    void SetPictureOpacity(uint8_t value);
+    void SetPictureOpacity(uint8_t value) { Store(PictureOpacity_, value, "PictureOpacity"); }
     uint8_t PictureOpacityOnOver() const { return PictureOpacityOnOver_; }
-    void SetPictureOpacityOnOver(uint8_t value);
+    void SetPictureOpacityOnOver(uint8_t value) {
+        Store(PictureOpacityOnOver_, value, "PictureOpacityOnOver");
+    }
     bool RightToLeft() const { return RightToLeft_; }
     void SetRightToLeft(bool value);
     int CaptionEffects() const { return CaptionEffects_; }
-    void SetCaptionEffects(int value);
+    void SetCaptionEffects(int value) { Store(CaptionEffects_, value, "CaptionEffects"); }
     bool ShowFocusRect() const { return ShowFocusRect_; }
-    void SetShowFocusRect(bool value);
+    void SetShowFocusRect(bool value) { Store(ShowFocusRect_, value, "ShowFocusRect"); }
     bool UseMaskColor() const { return UseMaskColor_; }
     void SetUseMaskColor(bool value);
     bool Value() const { return Value_; }
     void SetValue(bool value);
     const QString& TooltipTitle() const { return TooltipTitle_; }
-    void SetTooltipTitle(const QString& value);
+    void SetTooltipTitle(const QString& value) { Store(TooltipTitle_, value, "TooltipTitle"); }
     const QString& ToolTip() const { return ToolTip_; }
-    void SetToolTip(const QString& value);
+    void SetToolTip(const QString& value) { Store(ToolTip_, value, "ToolTip"); }
     Colour TooltipBackColor() const { return TooltipBackColor_; }
-    void SetTooltipBackColor(Colour value);
+    void SetTooltipBackColor(Colour value) { Store(TooltipBackColor_, value, "TooltipBackColor"); }
     int ToolTipIcon() const { return ToolTipIcon_; }
-    void SetToolTipIcon(int lTooltipIcon);
+    void SetToolTipIcon(int lTooltipIcon) { Store(ToolTipIcon_, lTooltipIcon, "ToolTipIcon"); }
     int ToolTipType() const { return ToolTipType_; }
-    void SetToolTipType(int lNewTTType);
+    void SetToolTipType(int lNewTTType) { Store(ToolTipType_, lNewTTType, "ToolTipType"); }
     int ColorScheme() const { return ColorScheme_; }
     void SetColorScheme(int value);
 
@@ -172,8 +183,6 @@ public:
     const QString& AccessKeys() const { return AccessKeys_; }
     // The current tooltip window, if one was made.
     TooltipWindow* TipWindow() const { return TipWindow_.get(); }
-    // How many tooltip windows the button has made.
-    int TooltipsMade() const { return tooltipsMade_; }
 
     // Life cycle and input from the host.
     void InitialiseNew() override;
@@ -210,6 +219,15 @@ public:
 private:
     // Report a property change to the host.
     void Changed(const char* name);
+    // Stores a property's new value, reports it and redraws when its row says so.
+    template <class T, class V> void Store(T& field, const V& value, const char* name) {
+        field = value;
+        Changed(name);
+        if (Redraws(name)) {
+            Redraw();
+        }
+    }
+    static bool Redraws(const char* name);
     // The face of the current style, caption, picture and symbol included.
     void PaintFace();
     void RefreshPaintSize();
@@ -231,8 +249,6 @@ private:
     ControlSite& site_;
     lumobuttonEvents events_;
     lumobuttonState state_;
-    int redrawCount_ = 0;
-    int tooltipsMade_ = 0;
     QString AccessKeys_;
 
     Colour BackColor_ = 0;

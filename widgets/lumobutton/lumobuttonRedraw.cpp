@@ -20,7 +20,6 @@ bool lumobutton::ThemeActive() {
 }
 
 void lumobutton::Redraw() {
-    ++redrawCount_;
     Surface& surface = site_.surface();
     surface.setBackColour(SystemColourRef(15));
     surface.clear();

@@ -25,7 +25,6 @@ void lumobutton::CreateTooltip() {
     if (TooltipBackColor_ != 0)
         options.backColour = TranslateColor(TooltipBackColor_);
     TipWindow_ = std::make_unique<TooltipWindow>(&site_, options);
-    ++tooltipsMade_;
 }
 
 } // namespace rewrix

@@ -1,3 +1,4 @@
+#include "tests/support/HostLog.h"
 #include "toolkit/ControlHost.h"
 #include "toolkit/PropertyBag.h"
 #include "toolkit/SystemColours.h"
@@ -26,11 +27,12 @@ protected:
         bar.setMin(min);
         bar.setMax(max);
         bar.setValue(value);
-        host.clearChangedProperties();
+        log.Clear();
     }
 
     ControlHost host;
     ProgressBar bar;
+    HostLog log{host};
 };
 
 } // namespace
@@ -80,14 +82,14 @@ TEST_F(ProgressBarModel, AForcedValueIsNotifiedAndDrawnBeforeTheRangeEnd) {
     std::vector<std::string> seen;
     QObject::connect(&host, &ControlHost::propertyChangedNotice, [&](const QString& name) {
         seen.push_back(name.toStdString() + " max=" + std::to_string(bar.Max()) + " min=" +
-                       std::to_string(bar.Min()) + " draws=" + std::to_string(bar.drawBarCalls()));
+                       std::to_string(bar.Min()) + " draws=" + std::to_string(log.presents));
     });
-    const int draws = bar.drawBarCalls();
+    const int draws = log.presents;
     bar.setMax(60);
     const std::string d0 = std::to_string(draws), d1 = std::to_string(draws + 1);
     EXPECT_EQ(seen, (std::vector<std::string>{"Value max=60 min=0 draws=" + d0,
                                               "Max max=60 min=0 draws=" + d1}));
-    EXPECT_EQ(bar.drawBarCalls(), draws + 2);
+    EXPECT_EQ(log.presents, draws + 2);
 
     start(0, 100, 10);
     seen.clear();
@@ -99,19 +101,20 @@ TEST_F(ProgressBarModel, AForcedValueIsNotifiedAndDrawnBeforeTheRangeEnd) {
 
 TEST_F(ProgressBarModel, EverySetterNotifiesAndDrawsOnceEvenWithoutAChange) {
     bar.InitialiseNew();
-    host.clearChangedProperties();
-    int draws = bar.drawBarCalls();
+    log.Clear();
+    int draws = log.presents;
     bar.setValue(bar.Value());
     bar.setTheme(bar.Theme());
     bar.setText(bar.Text());
     bar.setTextFont(*bar.TextFont());
     bar.setPBSCustomeColor1(0);
-    EXPECT_EQ(bar.drawBarCalls(), draws + 5);
-    EXPECT_EQ(host.changedProperties(),
-              (QStringList{"Value", "Theme", "Text", "TextFont", "PBSCustomeColor1"}));
-    draws = bar.drawBarCalls();
+    EXPECT_EQ(log.presents, draws + 5);
+    EXPECT_EQ(log.changed, (QStringList{"Value", "Theme", "Text", "TextFont", "PBSCustomeColor1"}));
+    // A resize redraws the bar (the host then shows the new size once more itself).
+    draws = log.presents;
     host.resizeControl(689, 17);
-    EXPECT_EQ(bar.drawBarCalls(), draws + 1);
+    EXPECT_EQ(log.presents, draws + 2);
+    EXPECT_EQ(host.surface().pixel(0, 8), bar.palette().Border);
 }
 
 TEST_F(ProgressBarModel, ANewInstanceStartsEmptyAndInitialisesThroughItsSetters) {
@@ -125,7 +128,7 @@ TEST_F(ProgressBarModel, ANewInstanceStartsEmptyAndInitialisesThroughItsSetters)
     ambient.points = 8;
     host.setAmbientFont(ambient);
     bar.InitialiseNew();
-    EXPECT_EQ(host.changedProperties(),
+    EXPECT_EQ(log.changed,
               (QStringList{"Max", "Min", "Value", "RoundedValue", "Enabled", "Theme",
                            "TextForeColor", "Text", "TextAlignment", "TextEffect",
                            "TextEffectColor", "TextStyle", "Orientations", "TextFont"}));
@@ -166,6 +169,7 @@ TEST_F(ProgressBarModel, StoredFormRoundTripsAndAnEmptyTextReadsBackAsTheDisplay
                                     "TextEffect", "PBSCustomeColor1"}));
 
     ControlHost other("ProgressBar2");
+    HostLog otherLog(other);
     other.resizeControl(689, 17);
     ProgressBar loaded(other);
     other.setControl(&loaded);
@@ -184,7 +188,7 @@ TEST_F(ProgressBarModel, StoredFormRoundTripsAndAnEmptyTextReadsBackAsTheDisplay
     EXPECT_EQ(loaded.TextEffect(), 5);
     EXPECT_EQ(loaded.TextAlignment(), 5);
     // Min forces the fresh Value of 0 up through the Value setter before its own notice.
-    EXPECT_EQ(other.changedProperties().mid(0, 4), (QStringList{"Max", "Value", "Min", "Value"}));
+    EXPECT_EQ(otherLog.changed.mid(0, 4), (QStringList{"Max", "Value", "Min", "Value"}));
 }
 
 TEST_F(ProgressBarModel, LoadingAppliesDefaultsAndSkipsUnreadableValues) {
@@ -198,6 +202,7 @@ TEST_F(ProgressBarModel, LoadingAppliesDefaultsAndSkipsUnreadableValues) {
     EXPECT_EQ(bar.TextStyle(), 1);
 
     ControlHost other("ProgressBar2");
+    HostLog otherLog(other);
     other.resizeControl(100, 20);
     ProgressBar damaged(other);
     other.setControl(&damaged);

@@ -1,3 +1,4 @@
+#include "tests/support/HostLog.h"
 #include "toolkit/ControlHost.h"
 #include "toolkit/Surface.h"
 #include "toolkit/SystemColours.h"
@@ -304,9 +305,9 @@ TEST_F(BarPixels, ARedrawOfAnUnchangedBarKeepsItsPicture) {
     host.resizeControl(705, 25);
     bar.InitialiseNew();
     const QImage first = host.surface().image().copy();
-    const int draws = bar.drawBarCalls();
+    HostLog log(host);
     bar.setValue(50);
-    EXPECT_EQ(bar.drawBarCalls(), draws + 1);
+    EXPECT_EQ(log.presents, 1);
     EXPECT_EQ(host.surface().image(), first);
     // A value that moves the fill by less than a pixel leaves the picture as it is; one that
     // reaches the next pixel paints it.

@@ -1,3 +1,4 @@
+#include "tests/support/HostLog.h"
 #include "toolkit/Clock.h"
 #include "toolkit/ControlHost.h"
 #include "toolkit/OffscreenSite.h"
@@ -48,6 +49,7 @@ protected:
 
     ManualClock clock;
     ControlHost host;
+    HostLog log{host};
     std::unique_ptr<UserControl1> ticker;
 };
 
@@ -152,10 +154,10 @@ TEST_F(Ticker, ANewCaptionShowsItsFirstItemAndTheCycleGoesOnWhereItWas) {
 
 TEST_F(Ticker, HrefSetterOnlyMarksTheProperty) {
     ticker->setCaption("A,L1");
-    host.clearChangedProperties();
+    log.Clear();
     ticker->sethref("elsewhere");
     EXPECT_EQ(ticker->href(), "L1");
-    EXPECT_EQ(host.changedProperties(), QStringList{"Href"});
+    EXPECT_EQ(log.changed, QStringList{"Href"});
 }
 
 TEST_F(Ticker, StoredForm) {
@@ -171,6 +173,7 @@ TEST_F(Ticker, StoredForm) {
     EXPECT_EQ(bag.keys(), (std::vector<QString>{"Caption", "Href"}));
 
     ControlHost other("UserControl12");
+    HostLog otherLog(other);
     other.setClock(clock);
     other.resizeControl(705, 17);
     UserControl1 loaded(other);
@@ -178,7 +181,7 @@ TEST_F(Ticker, StoredForm) {
     loaded.LoadProperties(bag);
     EXPECT_EQ(loaded.Caption(), "A,L1;B,L2");
     EXPECT_EQ(loaded.href(), "L1");
-    EXPECT_EQ(other.changedProperties(), (QStringList{"Caption", "Href"}));
+    EXPECT_EQ(otherLog.changed, (QStringList{"Caption", "Href"}));
 
     UserControl1 empty(other);
     other.setControl(&empty);

@@ -4,6 +4,7 @@
 #include "toolkit/PropertyBag.h"
 #include "toolkit/TooltipWindow.h"
 
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -31,7 +32,17 @@ struct Button {
     void moveTo(int x, int y, bool inside) {
         site.inside = inside;
         button.MouseMove(0, 0, x, y);
+        noteTooltip();
     }
+    // Counts each tooltip window the button makes, once.
+    void noteTooltip() {
+        QWidget* tip = button.TipWindow() ? button.TipWindow()->widget() : nullptr;
+        if (tip && !tip->property("counted").toBool()) {
+            tip->setProperty("counted", true);
+            ++tooltipsMade;
+        }
+    }
+    int tooltipsMade = 0;
     void click(int x = 50, int y = 15) {
         moveTo(x, y, true);
         button.MouseDown(ButtonLeft, 0, x, y);
@@ -101,12 +112,12 @@ TEST(lumobuttonInput, HoverMakesHotOnceAndLeavingMakesNormal) {
     b.moveTo(12, 10, true);
     EXPECT_EQ(b.count(E::MouseEnter_), 3) << "raised on every move";
     EXPECT_EQ(b.state(), Hot);
-    EXPECT_EQ(b.button.TooltipsMade(), 1) << "made when turning hot only";
+    EXPECT_EQ(b.tooltipsMade, 1) << "made when turning hot only";
     b.button.MouseLeave();
     EXPECT_EQ(b.state(), Normal);
     EXPECT_EQ(b.count(E::MouseLeave_), 1);
     b.moveTo(10, 10, true);
-    EXPECT_EQ(b.button.TooltipsMade(), 2) << "made afresh";
+    EXPECT_EQ(b.tooltipsMade, 2) << "made afresh";
 }
 
 TEST(lumobuttonInput, RightButtonNeitherPressesNorClicks) {
@@ -260,35 +271,35 @@ TEST(lumobuttonInput, FocusAndActivationResetTheState) {
 
     b.site.isDefault = true;
     b.button.AmbientChanged("DisplayAsDefault");
-    const int before = b.button.RedrawCount();
+    const int before = b.site.presents;
     b.button.ParentActivationChanged(true);
-    EXPECT_EQ(b.button.RedrawCount(), before + 2) << "twice for the default button";
+    EXPECT_EQ(b.site.presents, before + 2) << "twice for the default button";
 }
 
 TEST(lumobuttonInput, CheckedButtonRedrawsOnEveryMoveAndMakesNoTooltip) {
     Button b(1);
     b.button.SetValue(true);
-    const int before = b.button.RedrawCount();
+    const int before = b.site.presents;
     b.moveTo(10, 10, true);
     b.moveTo(11, 10, true);
     b.moveTo(12, 10, true);
-    EXPECT_EQ(b.button.RedrawCount(), before + 3);
+    EXPECT_EQ(b.site.presents, before + 3);
     EXPECT_EQ(b.state(), Down);
-    EXPECT_EQ(b.button.TooltipsMade(), 0);
+    EXPECT_EQ(b.tooltipsMade, 0);
 }
 
 TEST(lumobuttonInput, PressedButtonMakesNoTooltipUntilHotAgain) {
     Button b;
     b.moveTo(10, 10, true);
-    ASSERT_EQ(b.button.TooltipsMade(), 1);
+    ASSERT_EQ(b.tooltipsMade, 1);
     b.button.MouseDown(ButtonLeft, 0, 10, 10);
     b.moveTo(11, 10, true);
     b.moveTo(150, 10, false);
     b.moveTo(12, 10, true);
-    EXPECT_EQ(b.button.TooltipsMade(), 1);
+    EXPECT_EQ(b.tooltipsMade, 1);
     b.button.MouseUp(ButtonLeft, 0, 12, 10);
     b.moveTo(13, 10, true);
-    EXPECT_EQ(b.button.TooltipsMade(), 2);
+    EXPECT_EQ(b.tooltipsMade, 2);
 }
 
 TEST(lumobuttonInput, StylePaletteAndDefaultChangesRedraw) {
@@ -300,8 +311,8 @@ TEST(lumobuttonInput, StylePaletteAndDefaultChangesRedraw) {
         {"Palette", 1}, {"Style", 1}, {"DisplayAsDefault", 1}, {"BackColor", 1}, {"Font", 0}};
     for (const auto& c : cases) {
         Button b;
-        const int before = b.button.RedrawCount();
+        const int before = b.site.presents;
         b.button.AmbientChanged(c.ambient);
-        EXPECT_EQ(b.button.RedrawCount() - before, c.redraws) << c.ambient;
+        EXPECT_EQ(b.site.presents - before, c.redraws) << c.ambient;
     }
 }

@@ -35,12 +35,13 @@ struct Loaded {
 
 } // namespace
 
+// A redraw shows its picture once; the font is also shown before and after its own redraw.
 TEST(lumobuttonProperties, EverySetterReportsAndRedrawsAsItsRowSays) {
     struct Row {
         const char* name;
         std::function<void(lumobutton&)> set;
         QStringList reported;
-        int redraws;
+        int presents;
     };
     const std::vector<Row> rows = {
         {"BackColor", [](lumobutton& b) { b.SetBackColor(Rgb(1, 2, 3)); }, {"BackColor"}, 1},
@@ -62,7 +63,7 @@ TEST(lumobuttonProperties, EverySetterReportsAndRedrawsAsItsRowSays) {
              b.SetFont(FontDesc{"Tahoma", 10});
          },
          {"Font"},
-         2},
+         4},
         {"ForeColor", [](lumobutton& b) { b.SetForeColor(Rgb(9, 9, 9)); }, {"ForeColor"}, 1},
         {"ForeColorHover",
          [](lumobutton& b) { b.SetForeColorHover(Rgb(9, 9, 9)); },
@@ -119,21 +120,21 @@ TEST(lumobuttonProperties, EverySetterReportsAndRedrawsAsItsRowSays) {
     };
     for (const auto& row : rows) {
         Loaded l;
-        const int before = l.button.RedrawCount();
+        const int before = l.site.presents;
         row.set(l.button);
         EXPECT_EQ(l.site.changed, row.reported) << row.name;
-        EXPECT_EQ(l.button.RedrawCount() - before, row.redraws) << row.name;
+        EXPECT_EQ(l.site.presents - before, row.presents) << row.name;
     }
 }
 
 TEST(lumobuttonProperties, PictureSettersAndTheNormalPicture) {
     Loaded l;
     auto hot = Square(8, qRgb(1, 1, 1));
-    const int before = l.button.RedrawCount();
+    const int before = l.site.presents;
     l.button.SetPictureHot(hot);
     EXPECT_EQ(l.button.PictureNormal(), hot) << "the first picture becomes the normal one";
     EXPECT_EQ(l.button.PictureHot(), nullptr);
-    EXPECT_EQ(l.button.RedrawCount(), before);
+    EXPECT_EQ(l.site.presents, before);
     l.button.SetPictureDown(Square(8, qRgb(2, 2, 2)));
     EXPECT_EQ(l.button.PictureNormal(), hot);
     EXPECT_NE(l.button.PictureDown(), nullptr);
@@ -141,15 +142,15 @@ TEST(lumobuttonProperties, PictureSettersAndTheNormalPicture) {
     EXPECT_NE(l.button.PictureHot(), nullptr);
 
     // Alignment and mask redraw once there is a picture to place.
-    const int withPicture = l.button.RedrawCount();
+    const int withPicture = l.site.presents;
     l.button.SetPictureAlign(4);
     l.button.SetUseMaskColor(false);
-    EXPECT_EQ(l.button.RedrawCount(), withPicture + 2);
+    EXPECT_EQ(l.site.presents, withPicture + 2);
 
     l.button.SetPictureNormal(nullptr);
     EXPECT_EQ(l.button.PictureHot(), nullptr);
     EXPECT_EQ(l.button.PictureDown(), nullptr);
-    EXPECT_GT(l.button.RedrawCount(), withPicture + 2);
+    EXPECT_GT(l.site.presents, withPicture + 2);
 }
 
 TEST(lumobuttonProperties, BackColourMakesTheSchemeCustomExceptOnTheToolbar) {
