@@ -7,7 +7,10 @@
 //     licence), synsets of one sense each;
 //   - the word list with frequencies and parts of speech of cppjieba
 //     (dict/jieba.dict.utf8 in the npm package "nodejieba" 3.5.8, MIT), which
-//     decides what is a real, common word.
+//     decides what is a real, common word, and which longer words a word
+//     sits in;
+//   - our own judgements: dict-extra.txt (pairs), dict-deny.txt (pairs judged
+//     wrong) and dict-inside-ok.txt (longer words that read right rewritten).
 // Run by hand:
 //   cd tools && npm ci --ignore-scripts && node make-dict.js
 // With --check it writes nothing and fails if the committed file differs from
@@ -15,9 +18,10 @@
 // at random (seeded), for review by hand.
 //
 // The program applies the entries in file order, each to the text the earlier
-// ones left, and finds words anywhere, also inside longer words. So the file
-// keeps only entries that cannot hurt that way (see QUALITY below), and the
-// order of the lines is part of the result.
+// ones left, and (unless whole-word mode is chosen) finds words anywhere, also
+// inside longer words. So the file keeps only entries that cannot hurt that
+// way (see QUALITY below and MIN_INSIDE_SHARE), and the order of the lines is
+// part of the result.
 
 'use strict';
 
@@ -306,7 +310,7 @@ function main(argv) {
     verdict = 'wrote';
   }
   console.log(`sources:                 segment ${VERSIONS.segment}, nodejieba ${VERSIONS.nodejieba}, Chinese Open Wordnet`);
-  console.log(`thresholds:              frequency >= ${MIN_FREQUENCY} (hand-made pairs >= ${MIN_FREQUENCY_LISTED}), senses <= ${MAX_SENSES}, synset <= ${MAX_SYNSET} words`);
+  console.log(`thresholds:              frequency >= ${MIN_FREQUENCY} (segment's pairs >= ${MIN_FREQUENCY_LISTED}, ours >= ${MIN_FREQUENCY_CHOSEN}), senses <= ${MAX_SENSES}, synset <= ${MAX_SYNSET} words`);
   console.log(`segment pairs read/kept: ${counts.segmentPairs}/${counts.segmentKept} (着/著 fixed in ${counts.zheFixed})`);
   console.log(`wordnet synsets used:    ${counts.wordnetSynsetsUsed} of ${counts.wordnetSynsets}`);
   console.log(`pairs denied by review:  ${counts.denied}`);
