@@ -183,8 +183,8 @@ public:
     bool RichPageShown() const;
 
     // The review of a rewrite (FrmMainReview.cpp): its figures in the status
-    // bar; with 选项 → 显示改动, what it replaced marked on the plain page
-    // until the text is edited or the next command runs.
+    // bar; with 选项 → 显示改动, what it replaced marked on the page that was
+    // rewritten until the text is edited or the next command runs.
     ChangeHighlight* PlainPageChanges() const { return plainChanges_; }
     void ClearChanges();
 
@@ -257,6 +257,10 @@ private:
     void BuildReviewMenu();
     void ShowPlainReview(const std::u16string& article, const std::u16string& result,
                          const engine::SynonymReport& report, long long milliseconds);
+    // The same for the rich page: `article` and `result` are the text contents
+    // of the HTML, and the marks go to the editor's view.
+    void ShowRichReview(const std::u16string& article, const std::u16string& result,
+                        const engine::SynonymReport& report, long long milliseconds);
     void BuildDictionaryMenu();
     QString DictionaryStatus() const;
     void UseDictionary(const QString& file, std::u16string text);
@@ -294,6 +298,8 @@ private:
     QWidget* block_ = nullptr;
     QLabel* statusLine_ = nullptr;
     ChangeHighlight* plainChanges_ = nullptr;
+    // The editor page shows marks of the last rich rewrite.
+    bool richChangesShown_ = false;
     QAction* actionShowChanges_ = nullptr;
     QMenu* menuRecent_ = nullptr;
     // The plain page's article came from a file with CR LF line breaks (or from none).

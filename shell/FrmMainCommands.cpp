@@ -76,17 +76,26 @@ void FrmMain::CmdDo_Click() {
 
 void FrmMain::CmdWyc_Click() {
     ClearChanges();
-    const std::optional<engine::SynonymSettings> synonymSettings = SynonymSettingsForRewrite();
+    std::optional<engine::SynonymSettings> synonymSettings = SynonymSettingsForRewrite();
     if (!synonymSettings)
         return;
+    engine::SynonymReport report;
+    synonymSettings->report = &report;
+    // The figures compare what a reader sees, the text without its markup.
+    engine::HtmlTextContents texts;
     EditorBridge bridge(*WebBrowser2);
+    long long milliseconds = 0;
     try {
+        const auto started = std::chrono::steady_clock::now();
         // The article is HTML: only its text is rewritten, its markup is kept.
         const std::optional<std::u16string> result = engine::RewriteHtmlChain(
             bridge.GetEditorHtml().toStdU16String(), ChosenSeparator(*Option3, *Option4),
-            Ticked(*Check3), dictTable_, *synonymSettings, RichPageProgress(), YieldToWindow());
+            Ticked(*Check3), dictTable_, *synonymSettings, RichPageProgress(), YieldToWindow(),
+            engine::RandomSource::Program(), &texts);
         if (!result)
             return;
+        milliseconds = MillisecondsSince(started);
+        // One step of the editor's undo history: 撤销 brings the article back.
         bridge.SetEditorHtml(QString::fromStdU16String(*result));
     } catch (const EditorAccessError& error) {
         // The article stays as it was; the bar keeps what it showed last.
@@ -98,7 +107,7 @@ void FrmMain::CmdWyc_Click() {
         return;
     }
     ProgressBar2->setText(QStringLiteral("伪原创处理完成完成！"));
-    ShowStatus(QStringLiteral("高级模式：伪原创处理完成"));
+    ShowRichReview(texts.before, texts.after, report, milliseconds);
 }
 
 void FrmMain::CmdFt_Click() {
