@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "engine/DictCheck.h"
@@ -81,6 +84,76 @@ TEST(ShippedDict, LoadsWithTheFirstAlternativeAsTheReplacement) {
         EXPECT_EQ(table.Word(static_cast<int32_t>(i)), lines[i][0]);
         EXPECT_EQ(table.Replacement(static_cast<int32_t>(i)), lines[i][1]);
     }
+}
+
+// The default mode replaces a word inside longer words too. Where a longer word
+// of the segmenter's list holds an entry's word and is at least 5 % as frequent
+// as it, each of the entry's synonyms must leave a word there: one of the list,
+// or one judged by hand to read right (tools/dict-inside-ok.txt). 所以 → 因此
+// would turn 之所以 into 之因此, 口气 → 语气 一口气 into 一语气.
+TEST(ShippedDict, NoSynonymLeavesACommonLongerWordUnreadable) {
+    std::u16string text;
+    const auto lines = ShippedLines(text);
+    std::map<std::u16string, double> frequency;
+    std::ifstream list(REWRIX_PROGRAM_DIR "/data/segmenter/jieba.dict.utf8");
+    ASSERT_TRUE(list) << "the segmenter's word list";
+    for (std::string line; std::getline(list, line);) {
+        std::istringstream fields(line);
+        std::string word;
+        double count = 0;
+        if (fields >> word >> count) {
+            double& known = frequency[rewrix::platform::Charset::Utf8().Decode(word)];
+            known = std::max(known, count);
+        }
+    }
+    std::set<std::u16string> readsRight;
+    std::ifstream judged(REWRIX_SOURCE_DIR "/tools/dict-inside-ok.txt");
+    ASSERT_TRUE(judged);
+    for (std::string line; std::getline(judged, line);) {
+        if (!line.empty() && line[0] != '#') {
+            readsRight.insert(rewrix::platform::Charset::Utf8().Decode(line));
+        }
+    }
+    std::map<std::u16string_view, std::size_t> entryOf;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        entryOf.emplace(lines[i][0], i);
+    }
+    std::size_t checked = 0;
+    for (const auto& [longer, count] : frequency) {
+        if (longer.size() < 3) {
+            continue;
+        }
+        std::set<std::size_t> met;
+        for (std::size_t at = 0; at + 2 <= longer.size(); ++at) {
+            for (std::size_t length = 2;
+                 length <= 4 && length < longer.size() && at + length <= longer.size(); ++length) {
+                auto entry = entryOf.find(std::u16string_view(longer).substr(at, length));
+                if (entry != entryOf.end()) {
+                    met.insert(entry->second);
+                }
+            }
+        }
+        for (std::size_t i : met) {
+            const std::u16string word(lines[i][0]);
+            auto own = frequency.find(word);
+            if (own == frequency.end() || count < 0.05 * own->second) {
+                continue;
+            }
+            for (std::size_t k = 1; k < lines[i].size(); ++k) {
+                std::u16string rewritten;
+                std::size_t from = 0;
+                for (std::size_t hit; (hit = longer.find(word, from)) != std::u16string::npos;
+                     from = hit + word.size()) {
+                    rewritten.append(longer, from, hit - from).append(lines[i][k]);
+                }
+                rewritten.append(longer, from);
+                ++checked;
+                EXPECT_TRUE(frequency.contains(rewritten) || readsRight.contains(rewritten))
+                    << "line " << i + 1 << ": " << Utf8(longer) << " -> " << Utf8(rewritten);
+            }
+        }
+    }
+    EXPECT_GT(checked, 0u) << "some entries sit in common longer words";
 }
 
 } // namespace
