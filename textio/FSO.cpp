@@ -9,6 +9,7 @@
 
 #include "platform/Charset.h"
 #include "platform/Cp936.h"
+#include "platform/UniqueFd.h"
 
 namespace rewrix::textio {
 namespace {
@@ -21,42 +22,37 @@ std::u16string FromUtf8(const std::string& text) {
 bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::u16string& why) {
     // Non-blocking, so that a pipe or a device in place of the file is refused
     // below instead of waiting for a writer forever; regular files ignore it.
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
+    const platform::UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!fd.Valid()) {
         why = FromUtf8(std::strerror(errno));
         return false;
     }
     struct stat info {};
-    if (::fstat(fd, &info) != 0) {
+    if (::fstat(fd.Get(), &info) != 0) {
         why = FromUtf8(std::strerror(errno));
-        ::close(fd);
         return false;
     }
     if (S_ISDIR(info.st_mode)) {
         why = FromUtf8(std::strerror(EISDIR));
-        ::close(fd);
         return false;
     }
     if (!S_ISREG(info.st_mode)) {
         why = u"不是普通文件";
-        ::close(fd);
         return false;
     }
     if (info.st_size == 0) {
         why = u"文件为空";
-        ::close(fd);
         return false;
     }
     bytes.assign(static_cast<std::size_t>(info.st_size), '\0');
     std::size_t done = 0;
     while (done < bytes.size()) {
-        ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        ssize_t n = ::read(fd.Get(), bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) {
             continue;
         }
         if (n < 0) {
             why = FromUtf8(std::strerror(errno));
-            ::close(fd);
             return false;
         }
         if (n == 0) {
@@ -65,7 +61,6 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::u
         done += static_cast<std::size_t>(n);
     }
     bytes.resize(done);
-    ::close(fd);
     return true;
 }
 
