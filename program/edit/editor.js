@@ -316,6 +316,7 @@
   var undoSteps = [];
   var redoSteps = [];
   var MAX_STEPS = 30;
+  var MAX_KEPT = 64 * 1024 * 1024; // characters of HTML
   var nativeCall = false;
 
   function swapChildren(fragment) {
@@ -334,7 +335,15 @@
     var taken = swapChildren(fragment);
     settleNow();
     undoSteps.push({ other: taken, beforeHtml: beforeHtml, afterHtml: body.innerHTML });
-    if (undoSteps.length > MAX_STEPS) undoSteps.shift();
+    // Each step keeps a whole article twice over: long articles keep fewer steps.
+    var kept = 0;
+    for (var i = undoSteps.length - 1; i >= 0; i--) {
+      kept += undoSteps[i].beforeHtml.length + undoSteps[i].afterHtml.length;
+      if (i < undoSteps.length - 1 && (kept > MAX_KEPT || undoSteps.length - i > MAX_STEPS)) {
+        undoSteps.splice(0, i + 1);
+        break;
+      }
+    }
     redoSteps = [];
     placeCaret(caretAtEnd);
   }
@@ -419,6 +428,11 @@
     if (html.length < LARGE) {
       doc.execCommand('insertHTML', false, html);
       return;
+    }
+    if (!range.collapsed) {
+      // What the paste replaces goes first, as the browser's own step.
+      doc.execCommand('delete', false, null);
+      range = selectionRange() || range;
     }
     var top = range.endContainer;
     if (top === body) top = body.childNodes[range.endOffset - 1] || null;
