@@ -434,6 +434,30 @@ TEST_F(RewrixCli, ReportsTheFiguresOfEachRewrittenInput) {
               R"("similarity":1.0000,"originality":0,"simhash_distance":0)");
 }
 
+// An HTML article is measured on the text a reader sees: markup is neither
+// counted as changed nor compared, and the attribute holding a dictionary
+// word is not replaced.
+TEST_F(RewrixCli, HtmlReportsMeasureTheArticlesTextNotItsMarkup) {
+    Outcome o = Run(WithDict({"--html", "--report"}),
+                    R"(<p class="美丽">美丽的头发&amp;美丽</p><p>这是一段很长的文字。</p>)");
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out, "<p class=\"美丽\">好看的秀发&amp;好看</p>\n<p>这是一段很长的文字。</p>");
+    // A is "美丽的头发&美丽" and "这是一段很长的文字。": 18 code points (the blank
+    // between top-level blocks is layout, which the clean-up rewrites), of which
+    // 美丽, 头发 and 美丽 (6) were replaced: 美丽 → 漂亮 twice, 漂亮 → 好看 twice, 头发 once.
+    const std::u16string a = u"美丽的头发&美丽这是一段很长的文字。";
+    const std::u16string b = u"好看的秀发&好看这是一段很长的文字。";
+    const rewrix::engine::RewriteFigures figures = rewrix::engine::MeasureRewrite(a, b, 5, 6);
+    char similarity[16];
+    std::snprintf(similarity, sizeof similarity, "%.4f", figures.Similarity());
+    EXPECT_EQ(FiguresOf(o.err), std::string(R"({"input":"-","replacements":5,"changed":0.3333,)") +
+                                    R"("similarity":)" + similarity + R"(,"originality":)" +
+                                    std::to_string(figures.Originality()) +
+                                    R"(,"simhash_distance":)" +
+                                    std::to_string(figures.simhashDistance))
+        << o.err;
+}
+
 TEST_F(RewrixCli, OnlyRewrittenAndWrittenInputsGetAReportLine) {
     Write("a.txt", "第一篇美丽的文章内容");
     Write("short.txt", "九个字");
