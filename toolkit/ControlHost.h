@@ -85,6 +85,7 @@ public:
     void moveFocus(bool forward) override;
     void setMinimumControlSize(int width, int height) override;
     void setAcceptsFocus(bool on) override;
+    std::vector<OwnerDrawnControl*> ContainerSiblings() const override;
 
 signals:
     // Raised by every property-changed notice of the control.

@@ -1,5 +1,5 @@
 // The window services of ControlHost that the image button added: the
-// container, focus movement, the least size and taking the focus.
+// container and its other controls, focus movement, the least size and taking the focus.
 
 #include "toolkit/ControlHost.h"
 
@@ -9,6 +9,20 @@ namespace rewrix {
 
 std::uintptr_t ControlHost::containerHandle() const {
     return reinterpret_cast<std::uintptr_t>(parentWidget() ? parentWidget() : window());
+}
+
+std::vector<OwnerDrawnControl*> ControlHost::ContainerSiblings() const {
+    std::vector<OwnerDrawnControl*> siblings;
+    const QWidget* container = parentWidget();
+    if (!container) {
+        return siblings;
+    }
+    for (ControlHost* host : container->findChildren<ControlHost*>(Qt::FindDirectChildrenOnly)) {
+        if (host != this && host->control()) {
+            siblings.push_back(host->control());
+        }
+    }
+    return siblings;
 }
 
 void ControlHost::moveFocus(bool forward) {

@@ -8,10 +8,12 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 namespace rewrix {
 
 class Clock;
+class OwnerDrawnControl;
 class Region;
 class Surface;
 
@@ -101,6 +103,9 @@ public:
     virtual void setMinimumControlSize(int width, int height) { (void)width, (void)height; }
     // Whether the control takes the keyboard focus (by tabbing and by clicking).
     virtual void setAcceptsFocus(bool on) { (void)on; }
+    // The other controls in the same container (this one left out), for controls that act as a
+    // group.
+    virtual std::vector<OwnerDrawnControl*> ContainerSiblings() const { return {}; }
 };
 
 } // namespace rewrix

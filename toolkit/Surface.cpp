@@ -338,6 +338,16 @@ SizeF Surface::measureText(const QString& text) const {
     return {metrics_->horizontalAdvance(text), height};
 }
 
+double Surface::LineHeight() const {
+    ensureFont();
+    return metrics_->height();
+}
+
+double Surface::Ascent() const {
+    ensureFont();
+    return metrics_->ascent();
+}
+
 void Surface::drawText(int x, int y, const QString& text) {
     if (text.isEmpty() || image_.isNull())
         return;

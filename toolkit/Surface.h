@@ -114,6 +114,9 @@ public:
     Colour textColour() const { return textColour_; }
     // The width and height of one line of text.
     SizeF measureText(const QString& text) const;
+    // The current font's line height and its ascent (the top of a line to its base line).
+    double LineHeight() const;
+    double Ascent() const;
     // One line with the top-left corner of its text cell at (x, y).
     void drawText(int x, int y, const QString& text);
     // The text box call: lines broken at blanks (and between ideographs) where wider than the

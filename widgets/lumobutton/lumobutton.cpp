@@ -12,20 +12,12 @@
 
 namespace rewrix {
 
-std::vector<lumobutton*>& lumobutton::Instances() {
-    static std::vector<lumobutton*> instances;
-    return instances;
-}
-
 lumobutton::lumobutton(ControlSite& site) : site_(site) {
-    Instances().push_back(this);
     site_.setAcceptsFocus(true);
 }
 
 lumobutton::~lumobutton() {
     UnsetPopupMenu();
-    auto& all = Instances();
-    all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
 void lumobutton::Changed(const char* name) {
@@ -50,6 +42,7 @@ void lumobutton::SetButtonStyle(int value) {
     ButtonStyle_ = value;
     ResetColorScheme();
     ApplyStyleColors();
+    SettleThemedStyle();
     ApplyRegion();
     Changed("ButtonStyle");
     Redraw();
@@ -229,23 +222,23 @@ void lumobutton::RefreshPaintSize() {
 }
 
 void lumobutton::ApplyRegion() {
-    const Surface& surface = site_.surface();
+    using S = lumobuttonStyle;
     RefreshPaintSize();
     // The region call leaves out its last column and row: these bounds give the whole surface.
     const Rect rounded{0, 0, state_.PaintWidth + 1, state_.PaintHeight + 1};
-    switch (ButtonStyle_) {
-    case 2:
-    case 3:
-    case 7:
-    case 9:
+    switch (static_cast<S>(ButtonStyle_)) {
+    case S::RoundedRim:
+    case S::SoftBlue:
+    case S::LightFrame:
+    case S::Glass:
         site_.setWindowRegion(Region::FromRoundRectCall(rounded, 3, 3));
         break;
-    case 6:
-    case 10:
+    case S::SoftBevel:
+    case S::TopBand:
         site_.setWindowRegion(Region::FromRoundRectCall(rounded, 4, 4));
         break;
     default:
-        site_.setWindowRegion(Region::FromRect(surface.rect()));
+        site_.setWindowRegion(Region::FromRect(site_.surface().rect()));
         break;
     }
 }
@@ -254,8 +247,10 @@ void lumobutton::RunResize() {
     // Fifteen pixels (220 twips) is the least a button can show itself in.
     constexpr int kMinimum = 15;
     const Surface& surface = site_.surface();
-    if (surface.width() < kMinimum || surface.height() < kMinimum)
+    if (surface.width() < kMinimum || surface.height() < kMinimum) {
         site_.setMinimumControlSize(kMinimum, kMinimum);
+    }
+    SettleThemedStyle();
     ApplyRegion();
     Redraw();
 }
@@ -272,7 +267,8 @@ void lumobutton::InitialiseNew() {
     ShowFocusRect_ = true;
     Enabled_ = true;
     site_.setEnabled(true);
-    ButtonStyle_ = 13;
+    ButtonStyle_ = static_cast<int>(lumobuttonStyle::SystemTheme);
+    SettleThemedStyle();
     Caption_ = site_.displayName();
     FontDesc font = site_.ambientFont();
     font.face = QStringLiteral("Tahoma");

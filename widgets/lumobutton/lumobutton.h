@@ -7,6 +7,7 @@
 #include "toolkit/PictureObject.h"
 #include "toolkit/StoredProperties.h"
 #include "widgets/lumobutton/lumobuttonEvents.h"
+#include "widgets/lumobutton/lumobuttonPainter.h"
 
 #include <QString>
 
@@ -21,9 +22,6 @@ class PopupMenu;
 class PopupMenuItem;
 class PropertyBag;
 class TooltipWindow;
-
-// What the button shows: nothing pressed, the cursor over it, pressed.
-enum lumobuttonDrawState : int { Normal = 0, Hot = 1, Down = 2 };
 
 // The button's working state; the input handlers move it, the drawing reads it.
 struct lumobuttonState {
@@ -66,9 +64,6 @@ struct lumobuttonState {
 // drop-down menu and a tooltip of its own. It draws on the surface of the host
 // it is given and gets its input from that host.
 class lumobutton : public OwnerDrawnControl {
-    // The drawing pipeline reads and settles the fields of the button.
-    friend class lumobuttonPainter;
-
 public:
     explicit lumobutton(ControlSite& site);
     ~lumobutton() override;
@@ -228,14 +223,16 @@ private:
         }
     }
     static bool Redraws(const char* name);
-    // The face of the current style, caption, picture and symbol included.
-    void PaintFace();
+    // The read-only copy of the button a redraw paints from, and what it laid out.
+    lumobuttonLook Look() const;
+    lumobuttonLayout Layout() const;
+    void SetLayout(const lumobuttonLayout& layout);
+    // The themed style turns into the rounded one where there are no visual styles.
+    void SettleThemedStyle();
     void RefreshPaintSize();
     // Sets DrawState and redraws, unless it is already that state.
     void SetDrawState(int state);
     void ShowHandIfAsked();
-    // Every button alive, for keeping option buttons exclusive.
-    static std::vector<lumobutton*>& Instances();
     void RaiseEvent(int number);
     void RaiseMouseEvent(int number, int button, int shift, float x, float y);
     void RaiseKeyEvent(int number, int keyCode, int shift);

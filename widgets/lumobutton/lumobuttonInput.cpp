@@ -320,19 +320,13 @@ void lumobutton::ParentActivationChanged(bool active) {
 }
 
 void lumobutton::ClearOptionSiblings() {
-    const std::uintptr_t parent = site_.parentWindowHandle();
-    const std::uintptr_t container = site_.containerHandle();
-    const std::uintptr_t own = site_.windowHandle();
-    // Setting a sibling's Value can run its handlers; walk a copy.
-    const std::vector<lumobutton*> all = Instances();
-    for (lumobutton* other : all) {
-        if (other == this || other->Mode_ != kOptionMode)
-            continue;
-        const ControlSite& site = other->site_;
-        if (site.parentWindowHandle() != parent || site.containerHandle() != container ||
-            site.windowHandle() == own)
-            continue;
-        other->SetValue(false);
+    // The host knows which controls share this one's container; setting a sibling's Value can
+    // run its handlers, so the list is taken first.
+    for (OwnerDrawnControl* control : site_.ContainerSiblings()) {
+        auto* other = dynamic_cast<lumobutton*>(control);
+        if (other && other != this && other->Mode_ == kOptionMode) {
+            other->SetValue(false);
+        }
     }
 }
 

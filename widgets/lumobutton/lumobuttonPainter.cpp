@@ -2,92 +2,104 @@
 
 #include "widgets/lumobutton/lumobuttonPainter.h"
 
-#include "toolkit/ControlSite.h"
 #include "toolkit/Surface.h"
+#include "toolkit/VisualStyle.h"
 #include "widgets/lumobutton/ButtonColors.h"
-#include "widgets/lumobutton/lumobutton.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace rewrix {
 
-lumobuttonPainter::lumobuttonPainter(lumobutton& button)
-    : b_(button), st_(button.state_), s_(button.site_.surface()) {
-    RefreshSize();
+lumobuttonPainter::lumobuttonPainter(Surface& surface, const lumobuttonLook& look,
+                                     const lumobuttonLayout& previous)
+    : s_(surface), look_(look), layout_(previous), foreColor_(look.foreColor), w_(surface.width()),
+      h_(surface.height()) {
+    layout_.foreColor.reset();
 }
 
-void lumobuttonPainter::RefreshSize() {
-    b_.RefreshPaintSize();
-    W = st_.PaintWidth;
-    H = st_.PaintHeight;
-}
-
-bool lumobuttonPainter::Checked() const {
-    return b_.Mode_ != 0 && b_.Value_;
+lumobuttonLayout lumobuttonPainter::Paint() {
+    PaintStyle(look_.style, look_.state);
+    if (look_.style == lumobuttonStyle::SoftBevel) {
+        layout_.foreColor = foreColor_;
+    }
+    return layout_;
 }
 
 bool lumobuttonPainter::DropDownRoom() const {
-    return b_.DropDownSymbol_ != 0 || b_.DropDownSeparator_;
+    return look_.dropDownSymbol != 0 || look_.dropDownSeparator;
 }
 
-void lumobuttonPainter::PaintStyle() {
-    const int state = st_.DrawState;
-    switch (b_.ButtonStyle_) {
-    case 0:
-    case 1:
-    case 11:
-    case 12:
+bool lumobuttonPainter::IsStyle(std::initializer_list<lumobuttonStyle> styles) const {
+    return std::find(styles.begin(), styles.end(), look_.style) != styles.end();
+}
+
+void lumobuttonPainter::PaintStyle(lumobuttonStyle style, lumobuttonDrawState state) {
+    using S = lumobuttonStyle;
+    switch (style) {
+    case S::Standard:
+    case S::Flat:
+    case S::Hover3D:
+    case S::HoverFlat:
         PaintEdgeFamily(state);
         break;
-    case 2:
+    case S::RoundedRim:
         PaintRoundedRim(state);
         break;
-    case 3:
+    case S::SoftBlue:
         PaintSoftBlue(state);
         break;
-    case 4:
+    case S::Toolbar:
         PaintToolbar(state);
         break;
-    case 5:
+    case S::WarmGradient:
         PaintWarmGradient(state);
         break;
-    case 6:
+    case S::SoftBevel:
         PaintSoftBevel(state);
         break;
-    case 7:
+    case S::LightFrame:
         PaintLightFrame(state);
         break;
-    case 8:
+    case S::SplitGradient:
         PaintSplitGradient(state);
         break;
-    case 9:
+    case S::Glass:
         PaintGlass(state);
         break;
-    case 10:
+    case S::TopBand:
         PaintTopBand(state);
         break;
-    case 13:
-        if (b_.ThemeActive()) {
-            PaintThemed(state);
-        } else {
-            // Without visual styles the themed button becomes the rounded one for good, and is
-            // saved so.
-            b_.ButtonStyle_ = 2;
-            b_.ColorScheme_ = 0;
-            b_.ApplyStyleColors();
-            PaintRoundedRim(state);
-        }
+    case S::SystemTheme:
+        // Only with visual styles: the button turned into the rounded one without them.
+        PaintThemed(state);
         break;
     default:
         break;
     }
 }
 
+void lumobuttonPainter::PaintThemed(lumobuttonDrawState state) {
+    s_.setBackColour(SystemColourRef(15));
+    PushButtonState part = PushButtonState::Disabled;
+    if (look_.enabled) {
+        part = state == Normal ? PushButtonState::Normal
+               : state == Hot  ? PushButtonState::Hot
+               : state == Down ? PushButtonState::Pressed
+                               : PushButtonState::None;
+        if (state == Normal && (look_.hasFocus || look_.isDefault) && look_.parentActive) {
+            part = PushButtonState::Default;
+        }
+    }
+    DrawPushButtonBevel(s_, s_.rect(), part);
+    DrawCaptionAndPicture();
+}
+
 void lumobuttonPainter::DrawGradient(Surface& surface, int x, int y, int w, int h, Colour c1,
                                      Colour c2, int direction) {
-    if (w <= 0 || h <= 0)
+    if (w <= 0 || h <= 0) {
         return;
+    }
     const int n = direction == 0 ? w : direction == 1 ? h : w + h - 1;
     std::vector<Colour> steps(static_cast<size_t>(n));
     if (n == 1) {
@@ -97,10 +109,11 @@ void lumobuttonPainter::DrawGradient(Surface& surface, int x, int y, int w, int 
         const int dr = RedOf(c2) - RedOf(c1);
         const int dg = GreenOf(c2) - GreenOf(c1);
         const int db = BlueOf(c2) - BlueOf(c1);
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < n; ++i) {
             steps[static_cast<size_t>(i)] =
                 Rgb(RedOf(c1) + dr * i / (n - 1), GreenOf(c1) + dg * i / (n - 1),
                     BlueOf(c1) + db * i / (n - 1));
+        }
     }
     std::vector<Colour> image(static_cast<size_t>(w) * static_cast<size_t>(h));
     for (int row = 0; row < h; ++row) {
@@ -133,25 +146,25 @@ void lumobuttonPainter::DrawLine(int x1, int y1, int x2, int y2, Colour colour) 
 }
 
 void lumobuttonPainter::DrawFrame(int x, int y, int w, int h, Colour colour) {
-    if (w <= 0 || h <= 0)
-        return;
-    s_.frameRect({x, y, x + w, y + h}, TranslateColor(colour));
+    if (w > 0 && h > 0) {
+        s_.frameRect({x, y, x + w, y + h}, TranslateColor(colour));
+    }
 }
 
-void lumobuttonPainter::FillButton(Colour colour, const Rect& r) {
-    s_.fillRect(r, TranslateColor(colour));
+void lumobuttonPainter::FillButton(Colour colour) {
+    s_.fillRect({0, 0, w_, h_}, TranslateColor(colour));
 }
 
 void lumobuttonPainter::DrawCorners(Colour colour) {
     const Colour c = TranslateColor(colour);
     s_.setPixel(1, 1, c);
-    s_.setPixel(1, H - 2, c);
-    s_.setPixel(W - 2, 1, c);
-    s_.setPixel(W - 2, H - 2, c);
+    s_.setPixel(1, h_ - 2, c);
+    s_.setPixel(w_ - 2, 1, c);
+    s_.setPixel(w_ - 2, h_ - 2, c);
 }
 
 void lumobuttonPainter::DrawEdge3D(int edge) {
-    s_.drawEdge(st_.ButtonRect, edge);
+    s_.drawEdge({0, 0, w_, h_}, edge);
 }
 
 void lumobuttonPainter::FocusRect(const Rect& r) {

@@ -11,6 +11,8 @@
 
 #include <QStringList>
 
+#include <vector>
+
 namespace rewrix {
 
 class FakeSite : public ControlSite {
@@ -20,7 +22,9 @@ public:
         : surface_(width, height), parent_(parent), container_(container) {
         static std::uintptr_t next = 1000;
         handle_ = ++next;
+        All().push_back(this);
     }
+    ~FakeSite() override { std::erase(All(), this); }
 
     Surface& surface() override { return surface_; }
     void present() override { ++presents; }
@@ -47,12 +51,24 @@ public:
     std::uintptr_t containerHandle() const override { return container_; }
     Point mapToScreen(Point p) const override { return {p.x + 500, p.y + 300}; }
     bool cursorInside() const override { return inside; }
+    std::vector<OwnerDrawnControl*> ContainerSiblings() const override {
+        std::vector<OwnerDrawnControl*> out;
+        for (FakeSite* site : All()) {
+            if (site != this && site->control && site->parent_ == parent_ &&
+                site->container_ == container_) {
+                out.push_back(site->control);
+            }
+        }
+        return out;
+    }
     void moveFocus(bool forward) override { focusMoves.append(forward ? "next" : "previous"); }
     void setMinimumControlSize(int w, int h) override {
         if (surface_.width() < w || surface_.height() < h)
             surface_.resize(std::max(w, surface_.width()), std::max(h, surface_.height()));
     }
 
+    // The control on this site, for its siblings to find.
+    OwnerDrawnControl* control = nullptr;
     QStringList changed;
     QStringList focusMoves;
     Region region;
@@ -67,6 +83,11 @@ public:
     bool isEnabled = true;
 
 private:
+    static std::vector<FakeSite*>& All() {
+        static std::vector<FakeSite*> all;
+        return all;
+    }
+
     Surface surface_;
     std::uintptr_t parent_;
     std::uintptr_t container_;

@@ -22,6 +22,7 @@ struct Button {
     std::vector<int> events;
 
     explicit Button(int mode = 0, std::uintptr_t container = 1) : site(100, 30, 1, container) {
+        site.control = &button;
         button.LoadProperties(PropertyBag{});
         if (mode)
             button.SetMode(mode);
