@@ -13,11 +13,7 @@ include(GNUInstallDirs)
 
 set(REWRIX_INSTALL_SOURCE ${CMAKE_SOURCE_DIR}/cmake/install)
 
-foreach(program rewrix rewrix-cli)
-  if(TARGET ${program})
-    install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  endif()
-endforeach()
+install(TARGETS rewrix rewrix-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # data/, edit/, help/ and skinh.she: what the program finds in its directory.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/program/ DESTINATION ${CMAKE_INSTALL_DATADIR}/rewrix

@@ -80,7 +80,8 @@ void FrmMain::UseDictionary(const QString& file, std::u16string text) {
 void FrmMain::LoadShippedDictionary() {
     // As the program always has: whatever cannot be read gives fewer entries.
     dictFile_ = ShippedDictionaryFile();
-    dictTable_ = engine::LoadDict(NativePath(dictFile_));
+    dictTable_ = settings_.loadDictionary ? settings_.loadDictionary(NativePath(dictFile_))
+                                          : engine::LoadDict(NativePath(dictFile_));
 }
 
 QString FrmMain::LoadStartupDictionary() {

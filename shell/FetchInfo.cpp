@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace rewrix {
+
 void FetchInfo(const InfoTarget& target, const QUrl& address, std::chrono::milliseconds giveUp) {
     HttpRequest request;
     if (!request.Open(QStringLiteral("get"), address) || !request.send())
@@ -32,3 +34,5 @@ void FetchInfo(const InfoTarget& target, const QUrl& address, std::chrono::milli
     if (target.SetCaption)
         target.SetCaption(announcement);
 }
+
+} // namespace rewrix

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <functional>
 
+namespace rewrix {
+
 // Where the announcement goes: the main window binds these to its ticker.
 struct InfoTarget {
     std::function<void()> Show;
@@ -25,3 +27,5 @@ inline constexpr std::chrono::milliseconds kFetchInfoGiveUp{std::chrono::seconds
 // stays hidden.
 void FetchInfo(const InfoTarget& target, const QUrl& address = AnnouncementAddress(),
                std::chrono::milliseconds giveUp = kFetchInfoGiveUp);
+
+} // namespace rewrix

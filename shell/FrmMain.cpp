@@ -97,11 +97,15 @@ void FitIndicator(QCheckBox& box) {
     box.setGeometry(place.adjusted(0, -grow, 0, grow));
 }
 
-// Runs one step of start-up; a step that fails is skipped without a word.
-template <typename Step> void Try(Step&& step) {
+// Runs one step of start-up. A step that fails is skipped, so that the window
+// still comes up, and the failure is logged for whoever reads the program's output.
+template <typename Step> void Try(const char* what, Step&& step) {
     try {
         step();
+    } catch (const std::exception& error) {
+        qWarning("start-up: %s failed: %s", what, error.what());
     } catch (...) {
+        qWarning("start-up: %s failed", what);
     }
 }
 
@@ -419,25 +423,39 @@ engine::Progress& FrmMain::RichPageProgress() {
 }
 
 bool FrmMain::Form_Load() {
-    Try([] { SkinH_Attach(); });
-    Try([this] { SkinH_AttachEx(programDir_ + QStringLiteral("/skinh.she"), QString()); });
-    Try([this] { Frame1->setVisible(false); });
-    Try([this] { controlWindow(QStringLiteral("UserControl11"))->setVisible(false); });
-    Try([this] { WebBrowser1->Navigate(settings_.productPage.toString()); });
-    Try([this] { WebBrowser2->Navigate(programDir_ + QStringLiteral("/edit/index.html")); });
-    Try([this] { ProgressBar1->setText(QStringLiteral("等待中...")); });
+    Try("attaching the skin", [] { SkinH_Attach(); });
+    Try("reading the skin",
+        [this] { SkinH_AttachEx(programDir_ + QStringLiteral("/skinh.she"), QString()); });
+    Try("hiding the rich page", [this] { Frame1->setVisible(false); });
+    Try("hiding the announcement",
+        [this] { controlWindow(QStringLiteral("UserControl11"))->setVisible(false); });
+    Try("opening the product page",
+        [this] { WebBrowser1->Navigate(settings_.productPage.toString()); });
+    Try("opening the editor page",
+        [this] { WebBrowser2->Navigate(programDir_ + QStringLiteral("/edit/index.html")); });
+    Try("setting the bar's text", [this] { ProgressBar1->setText(QStringLiteral("等待中...")); });
 
     // A failing test for the shipped file counts as a missing file, whatever
     // dictionary was chosen last time.
-    if (!QFileInfo(ShippedDictionaryFile()).isFile()) {
+    // A dictionary that cannot be loaded at all (the read itself throws) is as
+    // good as missing: the program cannot rewrite without one.
+    bool loaded = QFileInfo(ShippedDictionaryFile()).isFile();
+    if (loaded) {
+        try {
+            ShowStatus(LoadStartupDictionary());
+        } catch (const std::exception& error) {
+            qWarning("start-up: loading the dictionary failed: %s", error.what());
+            loaded = false;
+        }
+    }
+    if (!loaded) {
         ShowMessageBox(this, QStringLiteral("词典文件损坏或丢失，请到官网下载完整安装包！"),
                        QStringLiteral("提示"));
         close();
         return false;
     }
-    Try([this] { ShowStatus(LoadStartupDictionary()); });
 
-    Try([this] {
+    Try("asking for the announcement", [this] {
         QWidget* strip = controlWindow(QStringLiteral("UserControl11"));
         InfoTarget ticker{[strip] { strip->setVisible(true); },
                           [this](const QString& caption) { UserControl11->setCaption(caption); }};

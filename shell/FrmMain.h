@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -75,6 +76,9 @@ struct FrmMainSettings {
     // Shows a folder in the desktop's file manager; whether it could. Empty:
     // the desktop's handler of local URLs.
     std::function<bool(const QUrl&)> openFolder;
+    // Reads the shipped dictionary at start-up. Empty: engine::LoadDict. Tests
+    // put a failing one here, since no file makes the real reader throw.
+    std::function<engine::DictTable(const std::filesystem::path&)> loadDictionary;
 };
 
 // The program's only window: two pages in the same place, of which one is

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QUrl>
 
+namespace rewrix {
+
 // Our web site: the root address shown in the window's caption, and the
 // pages the program loads from it.
 inline const QString kSiteAddress = QStringLiteral("http://www.rewrix.cn/");
@@ -14,3 +16,5 @@ inline QUrl ProductPageAddress() {
 inline QUrl AnnouncementAddress() {
     return QUrl(kSiteAddress + QStringLiteral("software/wyc/info.txt"));
 }
+
+} // namespace rewrix

@@ -2,8 +2,12 @@
 
 #include <QCoreApplication>
 
+namespace rewrix {
+
 void ProcessPendingEvents() {
     if (QCoreApplication::instance() == nullptr)
         return;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
+
+} // namespace rewrix

@@ -4,6 +4,8 @@
 #include <QNetworkRequest>
 #include <QStringDecoder>
 
+namespace rewrix {
+
 namespace {
 
 // Labels that servers put on GBK text; the strict GB2312 decoder would turn
@@ -180,3 +182,5 @@ QString HttpRequest::DecodeBody(QByteArrayView body, QByteArrayView charset, boo
         return cp936.decode(body);
     return text;
 }
+
+} // namespace rewrix

@@ -9,6 +9,8 @@
 
 class QNetworkAccessManager;
 
+namespace rewrix {
+
 // The program's HTTP request object: one asynchronous request at a time,
 // completion reported by Finished (emitted exactly once per request, also
 // when it is aborted). The body is read up to kMaxBodyBytes; the rest of a
@@ -84,3 +86,5 @@ private:
     QByteArray body_;
     QByteArray charset_;
 };
+
+} // namespace rewrix

@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QWidget>
 
+namespace rewrix {
+
 namespace {
 
 MessageBoxHook& Hook() {
@@ -99,3 +101,5 @@ ScopedMessageBoxRecorder::ScopedMessageBoxRecorder() {
 ScopedMessageBoxRecorder::~ScopedMessageBoxRecorder() {
     SetMessageBoxHook(std::move(previous_));
 }
+
+} // namespace rewrix

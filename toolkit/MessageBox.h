@@ -11,6 +11,8 @@
 
 class QWidget;
 
+namespace rewrix {
+
 // What the program asks of a message box.
 struct MessageBoxCall {
     QString text;
@@ -57,3 +59,5 @@ private:
     QList<MessageBoxCall> calls_;
     MessageBoxHook previous_;
 };
+
+} // namespace rewrix

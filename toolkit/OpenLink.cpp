@@ -2,6 +2,8 @@
 
 #include <QDesktopServices>
 
+namespace rewrix {
+
 namespace {
 
 LinkOpener& Opener() {
@@ -36,3 +38,5 @@ LinkOpener SetLinkOpener(LinkOpener opener) {
     Opener() = std::move(opener);
     return previous;
 }
+
+} // namespace rewrix

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace rewrix {
+
 // Opens a web link with the desktop's default handler. Only http and https
 // links with a host are opened: an announcement comes from the network, and
 // a local path, a program name or another scheme in it must not be started.
@@ -20,3 +22,5 @@ QUrl WebLinkOf(const QString& href);
 // default.
 using LinkOpener = std::function<bool(const QUrl&)>;
 LinkOpener SetLinkOpener(LinkOpener opener);
+
+} // namespace rewrix

@@ -5,6 +5,8 @@
 #include <QStringDecoder>
 #include <QWidget>
 
+namespace rewrix {
+
 namespace {
 
 // Qt reports a sheet it cannot parse only through a warning; this catches
@@ -86,3 +88,5 @@ bool SkinH_Attach() {
     return SkinH_AttachEx(QCoreApplication::applicationDirPath() + QStringLiteral("/skinh.she"),
                           QString());
 }
+
+} // namespace rewrix

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace rewrix {
+
 // The window's skin: the file skinh.she in the program's directory, a Qt
 // style sheet in UTF-8 (comments allowed), applied to the whole application.
 // A skin file that is missing, unreadable, larger than kMaxSkinBytes, not
@@ -21,3 +23,5 @@ bool SkinH_AttachEx(const QString& pSkinFile, const QString& pPassword);
 QString ReadSkinSheet(const QString& path, QString* why = nullptr);
 // True when Qt's style sheet parser accepts the sheet.
 bool IsValidStyleSheet(const QString& sheet);
+
+} // namespace rewrix

@@ -18,6 +18,8 @@
 
 #include <memory>
 
+using namespace rewrix;
+
 namespace {
 
 std::unique_ptr<QTemporaryDir> programDir;

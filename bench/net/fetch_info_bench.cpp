@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace rewrix;
+
 namespace {
 
 void BM_FetchInfoClosedPort(benchmark::State& state) {

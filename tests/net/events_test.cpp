@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace rewrix;
+
 namespace {
 
 TEST(Events, HandlesWhatIsPendingAndReturns) {

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace rewrix;
+
 using namespace std::chrono_literals;
 
 namespace {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace rewrix;
+
 namespace {
 
 TEST(MessageBox, ARecorderAnswersAndRecordsEveryBox) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace rewrix;
+
 namespace {
 
 class OpenLinkTest : public testing::Test {

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace rewrix;
+
 namespace {
 
 class SkinTest : public testing::Test {

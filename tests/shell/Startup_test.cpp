@@ -41,9 +41,12 @@ TEST(Startup, WithoutTheDictionaryTellsTheUserOnceAndEndsWithoutShowingTheWindow
         const char* name;
         shelltest::ProgramDir::Dictionary dictionary;
         bool directoryInstead;
+        bool readerThrows;
     } cases[] = {
-        {"no dict.dict", shelltest::ProgramDir::Missing, false},
-        {"a directory named dict.dict", shelltest::ProgramDir::Missing, true},
+        {"no dict.dict", shelltest::ProgramDir::Missing, false, false},
+        {"a directory named dict.dict", shelltest::ProgramDir::Missing, true, false},
+        // A load that fails outright must not leave an empty table and no word.
+        {"a dictionary whose read throws", shelltest::ProgramDir::Small, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -54,6 +57,10 @@ TEST(Startup, WithoutTheDictionaryTellsTheUserOnceAndEndsWithoutShowingTheWindow
         server.Answer(200, "text/plain", "公告,http://a.example/");
         FrmMainSettings settings = dir.Settings();
         settings.announcement = server.Url();
+        if (c.readerThrows)
+            settings.loadDictionary = [](const std::filesystem::path&) -> engine::DictTable {
+                throw std::bad_alloc();
+            };
 
         ScopedMessageBoxRecorder boxes;
         FrmMain window(settings);

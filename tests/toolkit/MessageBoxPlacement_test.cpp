@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+using namespace rewrix;
+
 TEST(MessageBoxPlacement, CentredOnTheWindowOrOnTheScreenWhenNoWindowIsShown) {
     const QSize box(300, 120);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
