@@ -32,8 +32,9 @@ void lumobutton::SetBackColor(Colour value) {
     BackColor_ = value;
     // The toolbar style tints its own face; every other style takes a user
     // colour as the custom scheme.
-    if (ButtonStyle_ != 4)
-        ColorScheme_ = 3;
+    if (static_cast<lumobuttonStyle>(ButtonStyle_) != lumobuttonStyle::Toolbar) {
+        ColorScheme_ = static_cast<int>(lumobuttonScheme::Custom);
+    }
     Changed("BackColor");
     Redraw();
 }
