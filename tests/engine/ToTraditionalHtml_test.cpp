@@ -2,7 +2,9 @@
 
 #include <gumbo.h>
 
+#include <cctype>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,16 +26,30 @@ struct Parsed {
     std::vector<std::string> text;   // text nodes and converted attribute values, decoded
 };
 
-bool KeptAttribute(const std::string& name, bool refresh) {
-    static const char* kept[] = {"href",  "src",   "action",     "cite",  "poster",
-                                 "srcset", "id",   "name",       "class", "for",
-                                 "style", "data-src", "xlink:href", "onclick"};
-    for (const char* k : kept) {
-        if (name == k) {
+// The attributes whose values lead somewhere, name what the page refers to
+// or hold code, as the conversion's header lists them.
+bool KeptAttribute(const std::string& name, const std::string& value, bool refresh) {
+    static const std::set<std::string> kept = {
+        "href", "src", "action", "cite", "poster", "srcset", "formaction", "data", "background",
+        "longdesc", "usemap", "codebase", "manifest", "ping", "archive", "classid", "profile",
+        "xlink:href", "imagesrcset", "data-original", "data-srcset", "id", "name", "class", "for",
+        "form", "list", "headers", "itemref", "itemid", "slot", "is", "part", "exportparts",
+        "aria-labelledby", "aria-describedby", "aria-controls", "aria-owns",
+        "aria-activedescendant", "aria-flowto", "aria-details", "aria-errormessage", "style"};
+    auto endsWith = [&](const char* end) { return name.ends_with(end); };
+    const std::size_t first = value.find_first_not_of(" \t\n\f\r");
+    std::string start = first == std::string::npos ? std::string() : value.substr(first);
+    for (char& c : start) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    for (const char* scheme :
+         {"http:", "https:", "ftp:", "file:", "mailto:", "data:", "javascript:", "//"}) {
+        if (start.starts_with(scheme)) {
             return true;
         }
     }
-    return refresh && name == "content";
+    return kept.count(name) > 0 || name.starts_with("on") || endsWith("src") || endsWith("href") ||
+           endsWith("url") || (refresh && name == "content");
 }
 
 void Walk(const GumboNode* node, bool code, Parsed& parsed) {
@@ -54,7 +70,7 @@ void Walk(const GumboNode* node, bool code, Parsed& parsed) {
         for (unsigned i = 0; i < e.attributes.length; ++i) {
             const auto* a = static_cast<const GumboAttribute*>(e.attributes.data[i]);
             tag += std::string(" ") + a->name;
-            if (KeptAttribute(a->name, refresh)) {
+            if (KeptAttribute(a->name, a->value, refresh)) {
                 tag += std::string("=") + a->value;
             } else {
                 parsed.text.push_back(a->value);
