@@ -33,10 +33,11 @@ bool StartsWithNoCase(std::u16string_view s, std::size_t at, std::u16string_view
 
 // Values that lead somewhere: converting their Chinese breaks the link.
 bool IsAddress(std::u16string_view name) {
-    if (OneOf(name, {u"href", u"src", u"action", u"cite", u"poster", u"srcset", u"formaction",
-                     u"data", u"background", u"longdesc", u"usemap", u"codebase", u"manifest",
-                     u"ping", u"archive", u"classid", u"profile", u"xlink:href", u"imagesrcset",
-                     u"data-original", u"data-srcset"})) {
+    if (OneOf(name, {u"href",       u"src",        u"action",     u"cite",        u"poster",
+                     u"srcset",     u"formaction", u"data",       u"background",  u"longdesc",
+                     u"usemap",     u"codebase",   u"manifest",   u"ping",        u"archive",
+                     u"classid",    u"profile",    u"xlink:href", u"imagesrcset", u"data-original",
+                     u"data-srcset"})) {
         return true;
     }
     // data-src, data-lazy-src, lowsrc, data-href, data-url and the like.
@@ -62,24 +63,41 @@ bool LooksLikeAddress(std::u16string_view value) {
 // Values that name things, or hold code: the page's links, style sheets,
 // scripts and forms find them by their exact characters.
 bool IsNameOrCode(std::u16string_view name) {
-    return OneOf(name, {u"id", u"name", u"class", u"for", u"form", u"list", u"headers",
-                        u"itemref", u"itemid", u"slot", u"is", u"part", u"exportparts",
-                        u"aria-labelledby", u"aria-describedby", u"aria-controls", u"aria-owns",
-                        u"aria-activedescendant", u"aria-flowto", u"aria-details",
-                        u"aria-errormessage", u"style"}) ||
+    return OneOf(name, {u"id",
+                        u"name",
+                        u"class",
+                        u"for",
+                        u"form",
+                        u"list",
+                        u"headers",
+                        u"itemref",
+                        u"itemid",
+                        u"slot",
+                        u"is",
+                        u"part",
+                        u"exportparts",
+                        u"aria-labelledby",
+                        u"aria-describedby",
+                        u"aria-controls",
+                        u"aria-owns",
+                        u"aria-activedescendant",
+                        u"aria-flowto",
+                        u"aria-details",
+                        u"aria-errormessage",
+                        u"style"}) ||
            name.starts_with(u"on");
 }
 
 // HTML start tags that end SVG or MathML content.
 bool LeavesForeignContent(std::u16string_view name) {
-    return OneOf(name, {u"b",      u"big",   u"blockquote", u"body",  u"br",    u"center",
-                        u"code",   u"dd",    u"div",        u"dl",    u"dt",    u"em",
-                        u"embed",  u"h1",    u"h2",         u"h3",    u"h4",    u"h5",
-                        u"h6",     u"head",  u"hr",         u"i",     u"img",   u"li",
-                        u"listing", u"menu", u"meta",       u"nobr",  u"ol",    u"p",
-                        u"pre",    u"ruby",  u"s",          u"small", u"span",  u"strong",
-                        u"strike", u"sub",   u"sup",        u"table", u"tt",    u"u",
-                        u"ul",     u"var"});
+    return OneOf(name,
+                 {u"b",      u"big",    u"blockquote", u"body",    u"br",    u"center", u"code",
+                  u"dd",     u"div",    u"dl",         u"dt",      u"em",    u"embed",  u"h1",
+                  u"h2",     u"h3",     u"h4",         u"h5",      u"h6",    u"head",   u"hr",
+                  u"i",      u"img",    u"li",         u"listing", u"menu",  u"meta",   u"nobr",
+                  u"ol",     u"p",      u"pre",        u"ruby",    u"s",     u"small",  u"span",
+                  u"strong", u"strike", u"sub",        u"sup",     u"table", u"tt",     u"u",
+                  u"ul",     u"var"});
 }
 
 struct Attribute {

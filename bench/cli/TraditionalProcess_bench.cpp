@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 // text is words, not random characters) with punctuation, in paragraphs,
 // spans and links with Chinese attribute values.
 fs::path ArticleFile() {
-    static const fs::path path = [] {
+    static const fs::path kPath = [] {
         std::vector<std::u16string> phrases = rewrix::test::OpenccPhrases("STPhrases");
         std::mt19937 random(16);
         std::uniform_int_distribution<std::size_t> pick(0, phrases.size() - 1);
@@ -53,7 +53,7 @@ fs::path ArticleFile() {
         std::ofstream(file, std::ios::binary) << html;
         return file;
     }();
-    return path;
+    return kPath;
 }
 
 // The seconds a process takes from start to exit, its output thrown away;

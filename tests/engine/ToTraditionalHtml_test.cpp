@@ -29,13 +29,49 @@ struct Parsed {
 // The attributes whose values lead somewhere, name what the page refers to
 // or hold code, as the conversion's header lists them.
 bool KeptAttribute(const std::string& name, const std::string& value, bool refresh) {
-    static const std::set<std::string> kept = {
-        "href", "src", "action", "cite", "poster", "srcset", "formaction", "data", "background",
-        "longdesc", "usemap", "codebase", "manifest", "ping", "archive", "classid", "profile",
-        "xlink:href", "imagesrcset", "data-original", "data-srcset", "id", "name", "class", "for",
-        "form", "list", "headers", "itemref", "itemid", "slot", "is", "part", "exportparts",
-        "aria-labelledby", "aria-describedby", "aria-controls", "aria-owns",
-        "aria-activedescendant", "aria-flowto", "aria-details", "aria-errormessage", "style"};
+    static const std::set<std::string> kKept = {"href",
+                                                "src",
+                                                "action",
+                                                "cite",
+                                                "poster",
+                                                "srcset",
+                                                "formaction",
+                                                "data",
+                                                "background",
+                                                "longdesc",
+                                                "usemap",
+                                                "codebase",
+                                                "manifest",
+                                                "ping",
+                                                "archive",
+                                                "classid",
+                                                "profile",
+                                                "xlink:href",
+                                                "imagesrcset",
+                                                "data-original",
+                                                "data-srcset",
+                                                "id",
+                                                "name",
+                                                "class",
+                                                "for",
+                                                "form",
+                                                "list",
+                                                "headers",
+                                                "itemref",
+                                                "itemid",
+                                                "slot",
+                                                "is",
+                                                "part",
+                                                "exportparts",
+                                                "aria-labelledby",
+                                                "aria-describedby",
+                                                "aria-controls",
+                                                "aria-owns",
+                                                "aria-activedescendant",
+                                                "aria-flowto",
+                                                "aria-details",
+                                                "aria-errormessage",
+                                                "style"};
     auto endsWith = [&](const char* end) { return name.ends_with(end); };
     const std::size_t first = value.find_first_not_of(" \t\n\f\r");
     std::string start = first == std::string::npos ? std::string() : value.substr(first);
@@ -48,7 +84,7 @@ bool KeptAttribute(const std::string& name, const std::string& value, bool refre
             return true;
         }
     }
-    return kept.count(name) > 0 || name.starts_with("on") || endsWith("src") || endsWith("href") ||
+    return kKept.count(name) > 0 || name.starts_with("on") || endsWith("src") || endsWith("href") ||
            endsWith("url") || (refresh && name == "content");
 }
 
@@ -64,8 +100,9 @@ void Walk(const GumboNode* node, bool code, Parsed& parsed) {
         std::string tag = "<" + name;
         bool refresh = false;
         for (unsigned i = 0; i < e.attributes.length; ++i) {
-            refresh = refresh || std::string(static_cast<const GumboAttribute*>(
-                                                 e.attributes.data[i])->name) == "http-equiv";
+            refresh = refresh ||
+                      std::string(static_cast<const GumboAttribute*>(e.attributes.data[i])->name) ==
+                          "http-equiv";
         }
         for (unsigned i = 0; i < e.attributes.length; ++i) {
             const auto* a = static_cast<const GumboAttribute*>(e.attributes.data[i]);
@@ -104,7 +141,8 @@ void Walk(const GumboNode* node, bool code, Parsed& parsed) {
 
 Parsed Parse(const std::u16string& html) {
     const std::string bytes = ToUtf8(html);
-    GumboOutput* output = gumbo_parse_with_options(&kGumboDefaultOptions, bytes.data(), bytes.size());
+    GumboOutput* output =
+        gumbo_parse_with_options(&kGumboDefaultOptions, bytes.data(), bytes.size());
     Parsed parsed;
     Walk(output->document, false, parsed);
     gumbo_destroy_output(&kGumboDefaultOptions, output);
@@ -136,15 +174,21 @@ TEST(ToTraditionalHtml, ConvertsWhatAReaderReadsAndKeepsLinksCommentsAndCode) {
          u"<p>頭&nbsp;發&#21457;&amp;發展</p>"},
         {"addresses keep their Chinese, text attributes are converted",
          u"<a href=\"/文章/头发.html\" title=\"头发\">头发</a><img src=图/头发.png alt=头发>"
-         u"<img srcset=\"头发.png 2x\" data-src=\"头发.png\"><form action=\"/发\"><input value=\"发送\" "
-         u"placeholder='头发'></form><blockquote cite=\"头发\"></blockquote><video poster=\"头发.jpg\">",
+         u"<img srcset=\"头发.png 2x\" data-src=\"头发.png\"><form action=\"/发\"><input "
+         u"value=\"发送\" "
+         u"placeholder='头发'></form><blockquote cite=\"头发\"></blockquote><video "
+         u"poster=\"头发.jpg\">",
          u"<a href=\"/文章/头发.html\" title=\"頭髮\">頭髮</a><img src=图/头发.png alt=頭髮>"
-         u"<img srcset=\"头发.png 2x\" data-src=\"头发.png\"><form action=\"/发\"><input value=\"發送\" "
-         u"placeholder='頭髮'></form><blockquote cite=\"头发\"></blockquote><video poster=\"头发.jpg\">"},
+         u"<img srcset=\"头发.png 2x\" data-src=\"头发.png\"><form action=\"/发\"><input "
+         u"value=\"發送\" "
+         u"placeholder='頭髮'></form><blockquote cite=\"头发\"></blockquote><video "
+         u"poster=\"头发.jpg\">"},
         {"names the page refers to and code stay",
-         u"<h2 id=\"第一发\" class=\"头发\" style=\"font-family:'微软雅黑'\" onclick=\"f('发')\">头发</h2>"
+         u"<h2 id=\"第一发\" class=\"头发\" style=\"font-family:'微软雅黑'\" "
+         u"onclick=\"f('发')\">头发</h2>"
          u"<a href=\"#第一发\">发</a>",
-         u"<h2 id=\"第一发\" class=\"头发\" style=\"font-family:'微软雅黑'\" onclick=\"f('发')\">頭髮</h2>"
+         u"<h2 id=\"第一发\" class=\"头发\" style=\"font-family:'微软雅黑'\" "
+         u"onclick=\"f('发')\">頭髮</h2>"
          u"<a href=\"#第一发\">發</a>"},
         {"values written as addresses stay, whatever their attribute",
          u"<meta property=\"og:image\" content=\"https://例.cn/头发.png\">"
@@ -158,15 +202,19 @@ TEST(ToTraditionalHtml, ConvertsWhatAReaderReadsAndKeepsLinksCommentsAndCode) {
          u"<script><!-->s='发'</script>發"},
         {"pre and code are read, so converted", u"<pre>头发</pre><code>发展</code>",
          u"<pre>頭髮</pre><code>發展</code>"},
-        {"script and style are code", u"<script>var s = \"头发\"; if (a<b) {}</script>"
-                                      u"<style>.头发 { content: \"发\" }</style>发",
-         u"<script>var s = \"头发\"; if (a<b) {}</script><style>.头发 { content: \"发\" }</style>發"},
+        {"script and style are code",
+         u"<script>var s = \"头发\"; if (a<b) {}</script>"
+         u"<style>.头发 { content: \"发\" }</style>发",
+         u"<script>var s = \"头发\"; if (a<b) {}</script><style>.头发 { content: \"发\" "
+         u"}</style>發"},
         {"a whole document: title and description converted, head links and scripts kept",
-         u"<!DOCTYPE html><html lang=\"zh\"><head><meta charset=\"utf-8\"><title>头发 &amp; 发展</title>"
+         u"<!DOCTYPE html><html lang=\"zh\"><head><meta charset=\"utf-8\"><title>头发 &amp; "
+         u"发展</title>"
          u"<meta name=\"description\" content=\"头发\"><meta http-equiv=\"refresh\" "
          u"content=\"5;url=/头发/\"><link rel=\"stylesheet\" href=\"头发.css\"></head>\n"
          u"<body><p>头发</p></body></html>\n<!-- 头发 -->",
-         u"<!DOCTYPE html><html lang=\"zh\"><head><meta charset=\"utf-8\"><title>頭髮 &amp; 發展</title>"
+         u"<!DOCTYPE html><html lang=\"zh\"><head><meta charset=\"utf-8\"><title>頭髮 &amp; "
+         u"發展</title>"
          u"<meta name=\"description\" content=\"頭髮\"><meta http-equiv=\"refresh\" "
          u"content=\"5;url=/头发/\"><link rel=\"stylesheet\" href=\"头发.css\"></head>\n"
          u"<body><p>頭髮</p></body></html>\n<!-- 头发 -->"},
@@ -180,10 +228,11 @@ TEST(ToTraditionalHtml, ConvertsWhatAReaderReadsAndKeepsLinksCommentsAndCode) {
         {"a '<' that is text", u"<p>1 < 2 头发 <3 发</p>", u"<p>1 < 2 頭髮 <3 發</p>"},
         {"cut off inside a tag: the rest stays", u"<p>头发<a title=\"发", u"<p>頭髮<a title=\"发"},
         {"cut off inside a comment", u"头发<!-- 发", u"頭髮<!-- 发"},
-        {"tag and attribute names stay, whatever their characters",
-         u"<x发 发=\"发\">发</x发>", u"<x发 发=\"發\">發</x发>"},
+        {"tag and attribute names stay, whatever their characters", u"<x发 发=\"发\">发</x发>",
+         u"<x发 发=\"發\">發</x发>"},
         {"a '<' before a character that starts no tag is text", u"<发>", u"<發>"},
-        {"plaintext: all the rest is text", u"<plaintext><a href=\"发\">发", u"<plaintext><a href=\"發\">發"},
+        {"plaintext: all the rest is text", u"<plaintext><a href=\"发\">发",
+         u"<plaintext><a href=\"發\">發"},
         {"empty", u"", u""},
     };
     for (const auto& c : cases) {
@@ -232,16 +281,19 @@ TEST(ToTraditionalHtml, AnyDepthIsConvertedInOnePass) {
 }
 
 TEST(ToTraditionalHtml, TheParserFindsTheSameMarkupAfterwards) {
+    // Pieces joined by "+": each fixture is one source.
     const std::u16string fixtures[] = {
         u"<p class=\"lead\">头发<b>发展</b>，<a href=\"/文章/发.html\" title=\"发展\">发</a>。</p>",
         u"<table><tr><td>头发</td><td title=发>发</td></tr></table>里面<!--发-->",
         u"<ul><li>发<li>头<ol><li>干燥</ol></ul><pre>\n头发</pre><code>发</code>",
-        u"<!DOCTYPE html><html><head><title>发</title><script>x=\"发\"</script></head>"
-        u"<body><div id=\"发\" data-x=\"发\">头发</div><img src=\"发.png\" alt=\"发\"></body></html>",
+        std::u16string(u"<!DOCTYPE html><html><head><title>发</title><script>x=\"发\"</script>") +
+            u"</head><body><div id=\"发\" data-x=\"发\">头发</div><img src=\"发.png\" " +
+            u"alt=\"发\"></body></html>",
         u"<p>发</span>头<b>发<i>发</b>发</i>甲&amp;发</p><select><option value=\"发\">发</select>",
-        u"<script><!-- w(\"<script>x='发'</script>\"); s='发' --></script>发<script><!-->s='发'</script>"
-        u"发<title>发<b>发</title><textarea>发</textarea><svg><style>发</style><text>发</text>"
-        u"<foreignObject><p>发<style>发</style></foreignObject></svg>发<math><mi>发</mi></math>",
+        std::u16string(u"<script><!-- w(\"<script>x='发'</script>\"); s='发' --></script>发") +
+            u"<script><!-->s='发'</script>发<title>发<b>发</title><textarea>发</textarea>" +
+            u"<svg><style>发</style><text>发</text><foreignObject><p>发<style>发</style>" +
+            u"</foreignObject></svg>发<math><mi>发</mi></math>",
     };
     for (const std::u16string& html : fixtures) {
         SCOPED_TRACE(ToUtf8(html));
@@ -253,9 +305,12 @@ TEST(ToTraditionalHtml, TheParserFindsTheSameMarkupAfterwards) {
     ASSERT_GT(phrases.size(), 1000u);
     std::mt19937 random(16);
     auto phrase = [&] { return phrases[random() % phrases.size()]; };
-    const std::vector<std::u16string> open = {u"<p>", u"<div class=\"c\">", u"<b>", u"<i>",
-                                              u"<span>", u"<li>", u"<h2>", u"<pre>", u"<code>",
-                                              u"<td>", u"<blockquote>"};
+    const std::vector<std::u16string> open = {u"<p>",         u"<div class=\"c\">",
+                                              u"<b>",         u"<i>",
+                                              u"<span>",      u"<li>",
+                                              u"<h2>",        u"<pre>",
+                                              u"<code>",      u"<td>",
+                                              u"<blockquote>"};
     for (int n = 0; n < 300; ++n) {
         std::u16string html;
         for (int k = 0; k < 12; ++k) {
