@@ -30,9 +30,13 @@ void ControlHost::moveFocus(bool forward) {
 }
 
 void ControlHost::setMinimumControlSize(int width, int height) {
+    // A window smaller than the least size grows to it at once; the surface follows even while
+    // the window is hidden (its resize event waits until it is shown).
     setMinimumSize(width, height);
-    if (this->width() < width || this->height() < height)
-        resizeControl(std::max(width, this->width()), std::max(height, this->height()));
+    if (this->width() < width || this->height() < height) {
+        resize(std::max(width, this->width()), std::max(height, this->height()));
+    }
+    syncSize();
 }
 
 void ControlHost::setAcceptsFocus(bool on) {

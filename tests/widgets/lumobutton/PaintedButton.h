@@ -3,7 +3,7 @@
 // A loaded button of a given style and size, with the colours pinned to the classic table and
 // the state driven through its input as a user would.
 
-#include "FakeSite.h"
+#include "tests/support/HostedControl.h"
 #include "toolkit/PropertyBag.h"
 #include "toolkit/Surface.h"
 #include "toolkit/SystemColours.h"
@@ -15,26 +15,26 @@
 namespace rewrix {
 
 struct PaintedButton {
-    FakeSite site;
-    lumobutton button{site};
+    HostedControl<lumobutton> hosted;
+    lumobutton& button = hosted.control;
+    Surface& surface = hosted.host.surface();
 
     PaintedButton(int style, int width = 100, int height = 30, int scheme = -1)
-        : site(width, height) {
+        : hosted(QStringLiteral("lumobutton1"), width, height) {
         SetSystemColourSource(SystemColourSource::Classic);
         button.LoadProperties(PropertyBag{});
         button.SetCaption(QString());
         button.SetButtonStyle(style);
-        if (scheme >= 0)
+        if (scheme >= 0) {
             button.SetColorScheme(scheme);
+        }
     }
-    int W() { return site.surface().width(); }
-    int H() { return site.surface().height(); }
-    Colour px(int x, int y) { return site.surface().pixel(x, y); }
-    QImage image() { return site.surface().image().copy(); }
-    void hot() {
-        site.inside = true;
-        button.MouseMove(0, 0, W() / 2, H() / 2);
-    }
+    int W() { return surface.width(); }
+    int H() { return surface.height(); }
+    Colour px(int x, int y) { return surface.pixel(x, y); }
+    QImage image() { return surface.image().copy(); }
+    // The cursor comes over the button's middle.
+    void hot() { hosted.Hover(W() / 2, H() / 2); }
     void down() {
         hot();
         button.MouseDown(ButtonLeft, 0, W() / 2, H() / 2);

@@ -164,8 +164,8 @@ TEST(lumobuttonDraw, LayoutOfCaptionAndPicture) {
             b.button.SetDropDownSymbol(6);
         b.button.SetCaption(QString::fromLatin1(c.caption));
         const int box = c.dropDown ? (c.pictureAlign == 2 || c.pictureAlign == 3 ? 76 : 84) : 92;
-        const Rect m = b.site.surface().drawTextBox({0, 0, box, 30}, b.button.Caption(),
-                                                    TextMeasureOnly | TextWordBreak);
+        const Rect m = b.surface.drawTextBox({0, 0, box, 30}, b.button.Caption(),
+                                             TextMeasureOnly | TextWordBreak);
         const Rect& caption = b.button.State().CaptionRect;
         const Rect& picture = b.button.State().PictureRect;
         const std::string label =
@@ -230,8 +230,8 @@ TEST(lumobuttonDraw, SeparatorShadesWhatIsPaintedAtSevenSeven) {
 TEST(lumobuttonDraw, LongCaptionsBreakIntoCentredLines) {
     PaintedButton b(1, 70, 60);
     b.button.SetCaption(QStringLiteral("one two three four"));
-    const Rect oneLine = b.site.surface().drawTextBox({0, 0, 1000, 60}, QStringLiteral("one"),
-                                                      TextMeasureOnly | TextWordBreak);
+    const Rect oneLine = b.surface.drawTextBox({0, 0, 1000, 60}, QStringLiteral("one"),
+                                               TextMeasureOnly | TextWordBreak);
     const Rect& c = b.button.State().CaptionRect;
     EXPECT_GE(c.height(), 2 * oneLine.height());
     EXPECT_LE(c.width(), 62);

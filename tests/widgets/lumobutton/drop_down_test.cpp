@@ -1,6 +1,6 @@
 #include "widgets/lumobutton/lumobutton.h"
 
-#include "FakeSite.h"
+#include "tests/support/HostedControl.h"
 #include "toolkit/ControlHost.h"
 #include "toolkit/PopupMenu.h"
 #include "toolkit/PropertyBag.h"
@@ -35,9 +35,10 @@ struct RecordingMenu : PopupMenu {
     }
 };
 
+// A button with a menu, the cursor over it.
 struct MenuButton {
-    FakeSite site{100, 30};
-    lumobutton button{site};
+    HostedControl<lumobutton> hosted{QStringLiteral("lumobutton1")};
+    lumobutton& button = hosted.control;
     RecordingMenu menu;
     std::vector<int> events;
     MenuButton(int align = 0, int flags = 0) {
@@ -45,27 +46,31 @@ struct MenuButton {
         button.SetPopupMenu(&menu, align, flags);
         QObject::connect(&button.Events(), &lumobuttonEvents::EventRaised,
                          [this](int n) { events.push_back(n); });
-        site.inside = true;
+        hosted.Hover(50, 15);
+    }
+    // Where a point of the button is on the screen.
+    Point screen(int x, int y) const {
+        const QPoint p = hosted.host.mapToGlobal(QPoint(x, y));
+        return {p.x(), p.y()};
     }
 };
 
 } // namespace
 
 TEST(lumobuttonDropDown, AnchorAndFlagsByAlignment) {
-    // FakeSite puts the button's origin at (500, 300) on the screen.
+    // The anchor as a point of the 100 x 30 button.
     struct Case {
         int align;
         Point anchor;
         int flags;
     };
-    const Case cases[] = {{0, {500, 330}, 2},  {1, {500, 300}, 32}, {2, {500, 300}, 10},
-                          {3, {600, 300}, 2},  {4, {500, 300}, 40}, {5, {500, 330}, 10},
-                          {6, {600, 300}, 32}, {7, {600, 330}, 2}};
+    const Case cases[] = {{0, {0, 30}, 2}, {1, {0, 0}, 32},  {2, {0, 0}, 10},   {3, {100, 0}, 2},
+                          {4, {0, 0}, 40}, {5, {0, 30}, 10}, {6, {100, 0}, 32}, {7, {100, 30}, 2}};
     for (const auto& c : cases) {
         MenuButton b(c.align, 2);
         b.button.MouseDown(ButtonLeft, 0, 50, 15);
         ASSERT_EQ(b.menu.shown.size(), 1u) << c.align;
-        EXPECT_EQ(b.menu.shown[0].anchor, c.anchor) << c.align;
+        EXPECT_EQ(b.menu.shown[0].anchor, b.screen(c.anchor.x, c.anchor.y)) << c.align;
         EXPECT_EQ(b.menu.shown[0].flags, c.flags) << c.align;
     }
 }
@@ -130,7 +135,8 @@ TEST(lumobuttonDropDown, APressArrivingWhileTheMenuIsStillOpenDoesNotNestIt) {
 
 TEST(lumobuttonDropDown, MenuClosedElsewhereLeavesTheButtonNormal) {
     MenuButton b;
-    b.menu.whileOpen = [&] { b.site.inside = false; };
+    // The cursor goes elsewhere while the menu is up.
+    b.menu.whileOpen = [&] { QTest::mouseMove(&b.hosted.window, QPoint(140, 80)); };
     b.button.MouseDown(ButtonLeft, 0, 50, 15);
     const auto& s = b.button.State();
     EXPECT_EQ(s.DrawState, Normal);

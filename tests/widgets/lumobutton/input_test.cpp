@@ -1,9 +1,10 @@
 #include "widgets/lumobutton/lumobutton.h"
 
-#include "FakeSite.h"
+#include "tests/support/HostedControl.h"
 #include "toolkit/PropertyBag.h"
 #include "toolkit/TooltipWindow.h"
 
+#include <QLineEdit>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -17,24 +18,31 @@ using E = lumobuttonEvents;
 
 // A loaded 100 x 30 button whose events are written down in order.
 struct Button {
-    FakeSite site;
-    lumobutton button{site};
+    HostedControl<lumobutton> hosted;
+    lumobutton& button = hosted.control;
     std::vector<int> events;
 
-    explicit Button(int mode = 0, std::uintptr_t container = 1) : site(100, 30, 1, container) {
-        site.control = &button;
+    explicit Button(int mode = 0, QWidget* container = nullptr)
+        : hosted(QStringLiteral("lumobutton1"), 100, 30, container) {
         button.LoadProperties(PropertyBag{});
-        if (mode)
+        if (mode) {
             button.SetMode(mode);
+        }
         QObject::connect(&button.Events(), &lumobuttonEvents::EventRaised,
                          [this](int n) { events.push_back(n); });
     }
     int state() const { return button.State().DrawState; }
+    // A move over the button brings the cursor there first; a move outside it comes while the
+    // mouse is captured.
     void moveTo(int x, int y, bool inside) {
-        site.inside = inside;
-        button.MouseMove(0, 0, x, y);
+        if (inside && !hosted.entered) {
+            hosted.Hover(x, y);
+        } else {
+            button.MouseMove(0, 0, x, y);
+        }
         noteTooltip();
     }
+    bool capture() const { return hosted.host.hasMouseCapture(); }
     // Counts each tooltip window the button makes, once.
     void noteTooltip() {
         QWidget* tip = button.TipWindow() ? button.TipWindow()->widget() : nullptr;
@@ -135,10 +143,10 @@ TEST(lumobuttonInput, DoubleClickPressesAgainAndRaisesDblClick) {
     b.events.clear();
     b.button.DblClick(ButtonLeft, 0, 50, 15);
     EXPECT_EQ(b.events, (std::vector<int>{E::MouseDown_, E::DblClick_}));
-    EXPECT_TRUE(b.site.capture);
+    EXPECT_TRUE(b.capture());
     EXPECT_EQ(b.state(), Down);
     b.button.MouseUp(ButtonLeft, 0, 50, 15);
-    EXPECT_FALSE(b.site.capture) << "the double click's capture ends with the button";
+    EXPECT_FALSE(b.capture()) << "the double click's capture ends with the button";
     EXPECT_EQ(b.count(E::Click_), 1);
 }
 
@@ -152,13 +160,13 @@ TEST(lumobuttonInput, EnterClicksAtOnceSpaceTogglesAndClicksOnRelease) {
     b.button.KeyDown(KeySpace, 0);
     EXPECT_TRUE(b.button.Value()) << "Space toggles on the way down";
     EXPECT_EQ(b.state(), Down);
-    EXPECT_TRUE(b.site.capture);
+    EXPECT_TRUE(b.capture());
     EXPECT_EQ(b.events, (std::vector<int>{E::KeyDown_}));
     b.button.KeyDown(KeySpace, 0); // the key repeats
     EXPECT_TRUE(b.button.Value()) << "a repeat does not toggle again";
     b.button.KeyUp(KeySpace, 0);
     EXPECT_EQ(b.events, (std::vector<int>{E::KeyDown_, E::KeyDown_, E::Click_, E::KeyUp_}));
-    EXPECT_FALSE(b.site.capture);
+    EXPECT_FALSE(b.capture());
     EXPECT_FALSE(b.button.State().SpaceHeld);
     EXPECT_EQ(b.state(), Down) << "checked";
 
@@ -198,7 +206,7 @@ TEST(lumobuttonInput, AnotherKeyCancelsAHeldSpace) {
     b.button.KeyUp(KeySpace, 0);
     EXPECT_EQ(b.count(E::Click_), 0);
     EXPECT_EQ(b.count(E::KeyDown_), 2);
-    EXPECT_FALSE(b.site.capture);
+    EXPECT_FALSE(b.capture());
 }
 
 TEST(lumobuttonInput, AltSpaceAndArrows) {
@@ -206,9 +214,17 @@ TEST(lumobuttonInput, AltSpaceAndArrows) {
     b.button.KeyDown(KeySpace, ShiftAlt);
     EXPECT_TRUE(b.events.empty());
     EXPECT_FALSE(b.button.State().SpaceHeld);
-    for (int key : {KeyLeft, KeyUp, KeyRight, KeyDown})
+    // The arrows move the focus to the control before or after the button.
+    QLineEdit before(&b.hosted.window), after(&b.hosted.window);
+    QWidget::setTabOrder(&before, &b.hosted.host);
+    QWidget::setTabOrder(&b.hosted.host, &after);
+    b.hosted.Show();
+    for (int key : {KeyLeft, KeyUp, KeyRight, KeyDown}) {
+        b.hosted.host.setFocus();
         b.button.KeyDown(key, 0);
-    EXPECT_EQ(b.site.focusMoves, (QStringList{"previous", "previous", "next", "next"}));
+        EXPECT_EQ(b.hosted.window.focusWidget(), key == KeyLeft || key == KeyUp ? &before : &after)
+            << key;
+    }
     EXPECT_EQ(b.count(E::KeyDown_), 4);
     b.button.KeyUp('A', 0);
     EXPECT_EQ(b.count(E::KeyUp_), 0) << "only Space raises KeyUp";
@@ -238,7 +254,9 @@ TEST(lumobuttonInput, AccessKeyByMode) {
 }
 
 TEST(lumobuttonInput, OptionButtonsClearOnlyTheirOwnGroup) {
-    Button a(2), b(2), c(2, /*container=*/2), check(1);
+    QWidget group, other;
+    group.resize(160, 200);
+    Button a(2, &group), b(2, &group), c(2, &other), check(1, &group);
     b.button.SetValue(true);
     c.button.SetValue(true);
     check.button.SetValue(true);
@@ -260,7 +278,7 @@ TEST(lumobuttonInput, FocusAndActivationResetTheState) {
     b.button.LostFocus();
     EXPECT_EQ(b.state(), Hot) << "active window, cursor inside";
     EXPECT_FALSE(b.button.State().SpaceHeld);
-    EXPECT_FALSE(b.site.capture);
+    EXPECT_FALSE(b.capture());
     b.button.KeyUp(KeySpace, 0);
     EXPECT_EQ(b.count(E::Click_), 0);
 
@@ -270,21 +288,20 @@ TEST(lumobuttonInput, FocusAndActivationResetTheState) {
     EXPECT_FALSE(b.button.State().MouseHeld);
     EXPECT_FALSE(b.button.State().ParentActive);
 
-    b.site.isDefault = true;
-    b.button.AmbientChanged("DisplayAsDefault");
-    const int before = b.site.presents;
+    b.hosted.host.setDisplayAsDefault(true);
+    const int before = b.hosted.log.presents;
     b.button.ParentActivationChanged(true);
-    EXPECT_EQ(b.site.presents, before + 2) << "twice for the default button";
+    EXPECT_EQ(b.hosted.log.presents, before + 2) << "twice for the default button";
 }
 
 TEST(lumobuttonInput, CheckedButtonRedrawsOnEveryMoveAndMakesNoTooltip) {
     Button b(1);
     b.button.SetValue(true);
-    const int before = b.site.presents;
+    const int before = b.hosted.log.presents;
     b.moveTo(10, 10, true);
     b.moveTo(11, 10, true);
     b.moveTo(12, 10, true);
-    EXPECT_EQ(b.site.presents, before + 3);
+    EXPECT_EQ(b.hosted.log.presents, before + 3);
     EXPECT_EQ(b.state(), Down);
     EXPECT_EQ(b.tooltipsMade, 0);
 }
@@ -312,8 +329,8 @@ TEST(lumobuttonInput, StylePaletteAndDefaultChangesRedraw) {
         {"Palette", 1}, {"Style", 1}, {"DisplayAsDefault", 1}, {"BackColor", 1}, {"Font", 0}};
     for (const auto& c : cases) {
         Button b;
-        const int before = b.site.presents;
+        const int before = b.hosted.log.presents;
         b.button.AmbientChanged(c.ambient);
-        EXPECT_EQ(b.site.presents - before, c.redraws) << c.ambient;
+        EXPECT_EQ(b.hosted.log.presents - before, c.redraws) << c.ambient;
     }
 }

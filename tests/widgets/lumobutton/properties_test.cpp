@@ -1,6 +1,6 @@
 #include "widgets/lumobutton/lumobutton.h"
 
-#include "FakeSite.h"
+#include "tests/support/HostedControl.h"
 #include "toolkit/PropertyBag.h"
 #include "toolkit/SystemColours.h"
 
@@ -24,12 +24,12 @@ PictureRef Square(int side, QRgb colour = qRgb(200, 10, 10)) {
 
 // A button as the stored layout makes it: loaded from an empty store.
 struct Loaded {
-    FakeSite site;
-    lumobutton button{site};
+    HostedControl<lumobutton> hosted{QStringLiteral("lumobutton1")};
+    lumobutton& button = hosted.control;
     Loaded() {
         SetSystemColourSource(SystemColourSource::Classic);
         button.LoadProperties(PropertyBag{});
-        site.changed.clear();
+        hosted.log.Clear();
     }
 };
 
@@ -120,21 +120,21 @@ TEST(lumobuttonProperties, EverySetterReportsAndRedrawsAsItsRowSays) {
     };
     for (const auto& row : rows) {
         Loaded l;
-        const int before = l.site.presents;
+        const int before = l.hosted.log.presents;
         row.set(l.button);
-        EXPECT_EQ(l.site.changed, row.reported) << row.name;
-        EXPECT_EQ(l.site.presents - before, row.presents) << row.name;
+        EXPECT_EQ(l.hosted.log.changed, row.reported) << row.name;
+        EXPECT_EQ(l.hosted.log.presents - before, row.presents) << row.name;
     }
 }
 
 TEST(lumobuttonProperties, PictureSettersAndTheNormalPicture) {
     Loaded l;
     auto hot = Square(8, qRgb(1, 1, 1));
-    const int before = l.site.presents;
+    const int before = l.hosted.log.presents;
     l.button.SetPictureHot(hot);
     EXPECT_EQ(l.button.PictureNormal(), hot) << "the first picture becomes the normal one";
     EXPECT_EQ(l.button.PictureHot(), nullptr);
-    EXPECT_EQ(l.site.presents, before);
+    EXPECT_EQ(l.hosted.log.presents, before);
     l.button.SetPictureDown(Square(8, qRgb(2, 2, 2)));
     EXPECT_EQ(l.button.PictureNormal(), hot);
     EXPECT_NE(l.button.PictureDown(), nullptr);
@@ -142,15 +142,15 @@ TEST(lumobuttonProperties, PictureSettersAndTheNormalPicture) {
     EXPECT_NE(l.button.PictureHot(), nullptr);
 
     // Alignment and mask redraw once there is a picture to place.
-    const int withPicture = l.site.presents;
+    const int withPicture = l.hosted.log.presents;
     l.button.SetPictureAlign(4);
     l.button.SetUseMaskColor(false);
-    EXPECT_EQ(l.site.presents, withPicture + 2);
+    EXPECT_EQ(l.hosted.log.presents, withPicture + 2);
 
     l.button.SetPictureNormal(nullptr);
     EXPECT_EQ(l.button.PictureHot(), nullptr);
     EXPECT_EQ(l.button.PictureDown(), nullptr);
-    EXPECT_GT(l.site.presents, withPicture + 2);
+    EXPECT_GT(l.hosted.log.presents, withPicture + 2);
 }
 
 TEST(lumobuttonProperties, BackColourMakesTheSchemeCustomExceptOnTheToolbar) {
@@ -207,16 +207,16 @@ TEST(lumobuttonProperties, ValueAndModeMoveTheDrawState) {
 TEST(lumobuttonProperties, PointerIconAndHand) {
     Loaded l;
     l.button.SetMousePointer(3);
-    EXPECT_EQ(l.site.pointer, MousePointer::IBeam);
+    EXPECT_EQ(l.hosted.host.mousePointer(), MousePointer::IBeam);
     l.button.SetHandPointer(true);
-    EXPECT_EQ(l.site.pointer, MousePointer::Default);
+    EXPECT_EQ(l.hosted.host.mousePointer(), MousePointer::Default);
     EXPECT_EQ(l.button.MousePointer(), 0);
     l.button.MouseMove(0, 0, 5, 5);
-    EXPECT_EQ(l.site.pointer, MousePointer::Hand);
+    EXPECT_EQ(l.hosted.host.mousePointer(), MousePointer::Hand);
     l.button.SetMouseIcon(Square(16));
     EXPECT_FALSE(l.button.HandPointer());
     EXPECT_EQ(l.button.MousePointer(), 99);
-    EXPECT_EQ(l.site.pointer, MousePointer::Custom);
+    EXPECT_EQ(l.hosted.host.mousePointer(), MousePointer::Custom);
     l.button.SetMouseIcon(nullptr);
     EXPECT_EQ(l.button.MousePointer(), 0);
 }
@@ -224,16 +224,15 @@ TEST(lumobuttonProperties, PointerIconAndHand) {
 TEST(lumobuttonProperties, CaptionGivesTheAccessKeyToTheHost) {
     Loaded l;
     l.button.SetCaption(QStringLiteral("切换到&Rich"));
-    EXPECT_EQ(l.site.accessKeys, "r");
+    EXPECT_EQ(l.hosted.host.accessKeys(), "r");
     l.button.SetCaption(QStringLiteral("&&plain"));
-    EXPECT_EQ(l.site.accessKeys, "");
+    EXPECT_EQ(l.hosted.host.accessKeys(), "");
 }
 
 TEST(lumobuttonProperties, NewAndLoadedButtonsStartDifferently) {
     SetSystemColourSource(SystemColourSource::Classic);
-    FakeSite newSite;
-    newSite.name = "lumobutton7";
-    lumobutton fresh(newSite);
+    HostedControl<lumobutton> newSite{QStringLiteral("lumobutton7")};
+    lumobutton& fresh = newSite.control;
     fresh.InitialiseNew();
     EXPECT_EQ(fresh.ButtonStyle(), 13);
     EXPECT_FALSE(fresh.ShowFocusRect());
@@ -287,11 +286,11 @@ TEST(lumobuttonProperties, ThemedStyleFallsBackForGoodWithoutVisualStyles) {
 TEST(lumobuttonProperties, WindowShapeFollowsTheStyle) {
     Loaded l; // 100 x 30
     l.button.SetButtonStyle(1);
-    EXPECT_EQ(l.site.region, Region::FromRect({0, 0, 100, 30}));
+    EXPECT_EQ(l.hosted.host.windowRegion(), Region::FromRect({0, 0, 100, 30}));
     l.button.SetButtonStyle(3);
-    EXPECT_EQ(l.site.region, Region::FromRoundRect({0, 0, 100, 30}, 3, 3));
+    EXPECT_EQ(l.hosted.host.windowRegion(), Region::FromRoundRect({0, 0, 100, 30}, 3, 3));
     l.button.SetButtonStyle(10);
-    EXPECT_EQ(l.site.region, Region::FromRoundRect({0, 0, 100, 30}, 4, 4));
+    EXPECT_EQ(l.hosted.host.windowRegion(), Region::FromRoundRect({0, 0, 100, 30}, 4, 4));
 }
 
 // Each rounded style cuts its four corners alike, and its shape covers the whole button.
@@ -305,7 +304,7 @@ TEST(lumobuttonProperties, RoundedShapesCutAllFourCornersAlike) {
         SCOPED_TRACE(testing::Message() << "style " << c.style);
         Loaded l; // 100 x 30
         l.button.SetButtonStyle(c.style);
-        const Region& shape = l.site.region;
+        const Region& shape = l.hosted.host.windowRegion();
         EXPECT_EQ(shape.boundingRect(), (Rect{0, 0, 100, 30}));
         for (const auto& [x, y] :
              {std::pair{0, 0}, std::pair{99, 0}, std::pair{0, 29}, std::pair{99, 29}}) {
@@ -319,9 +318,9 @@ TEST(lumobuttonProperties, RoundedShapesCutAllFourCornersAlike) {
 }
 
 TEST(lumobuttonProperties, TinyButtonsGrowToFifteenPixels) {
-    FakeSite site(10, 4);
-    lumobutton button(site);
-    button.LoadProperties(PropertyBag{});
-    EXPECT_EQ(site.surface().width(), 15);
-    EXPECT_EQ(site.surface().height(), 15);
+    HostedControl<lumobutton> site{QStringLiteral("lumobutton1"), 10, 4};
+    site.control.LoadProperties(PropertyBag{});
+    EXPECT_EQ(site.host.surface().width(), 15);
+    EXPECT_EQ(site.host.surface().height(), 15);
+    EXPECT_EQ(site.host.width(), 15);
 }

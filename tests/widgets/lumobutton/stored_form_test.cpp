@@ -1,6 +1,6 @@
 #include "widgets/lumobutton/lumobutton.h"
 
-#include "FakeSite.h"
+#include "tests/support/HostedControl.h"
 #include "toolkit/PropertyBag.h"
 #include "toolkit/SystemColours.h"
 
@@ -32,8 +32,8 @@ PropertyBag SavedFrom(lumobutton& button) {
 using lumobuttonStoredForm = Fixture;
 
 TEST_F(lumobuttonStoredForm, DefaultsAreNotWrittenExceptCaptionEffects) {
-    FakeSite site;
-    lumobutton button(site);
+    HostedControl<lumobutton> site{"lumobutton1"};
+    lumobutton& button = site.control;
     button.LoadProperties(PropertyBag{});
     const PropertyBag bag = SavedFrom(button);
     // The caption read default differs from its save default, and the
@@ -44,14 +44,14 @@ TEST_F(lumobuttonStoredForm, DefaultsAreNotWrittenExceptCaptionEffects) {
 }
 
 TEST_F(lumobuttonStoredForm, CaptionEqualToTheSaveDefaultReadsBackAsTheReadDefault) {
-    FakeSite site;
-    lumobutton button(site);
+    HostedControl<lumobutton> site{"lumobutton1"};
+    lumobutton& button = site.control;
     button.LoadProperties(PropertyBag{});
     button.SetCaption("lumobutton1");
     PropertyBag bag = SavedFrom(button);
     EXPECT_FALSE(bag.contains("Caption"));
-    FakeSite site2;
-    lumobutton back(site2);
+    HostedControl<lumobutton> site2{"lumobutton1"};
+    lumobutton& back = site2.control;
     back.LoadProperties(bag);
     EXPECT_EQ(back.Caption(), "lumobutton");
 }
@@ -61,8 +61,8 @@ TEST_F(lumobuttonStoredForm, EverythingComesBackInTheSaveOrder) {
     image.fill(qRgba(1, 2, 3, 4));
     const PictureRef picture = PictureObject::FromImage(image);
 
-    FakeSite site;
-    lumobutton button(site);
+    HostedControl<lumobutton> site{"lumobutton1"};
+    lumobutton& button = site.control;
     button.LoadProperties(PropertyBag{});
     button.SetButtonStyle(8);
     button.SetColorScheme(1); // before the colours it would reset
@@ -114,17 +114,17 @@ TEST_F(lumobuttonStoredForm, EverythingComesBackInTheSaveOrder) {
 
     // Through the text form of the stored layout and back.
     const PropertyBag reread = PropertyBag::fromText(bag.toText());
-    FakeSite site2;
-    lumobutton back(site2);
+    HostedControl<lumobutton> site2{"lumobutton1"};
+    lumobutton& back = site2.control;
     back.LoadProperties(reread);
     EXPECT_EQ(back.ButtonStyle(), 8);
     EXPECT_TRUE(back.ShowFocusRect());
     EXPECT_FALSE(back.Enabled());
-    EXPECT_FALSE(site2.isEnabled);
+    EXPECT_FALSE(site2.host.isEnabled());
     EXPECT_EQ(back.Font(), (FontDesc{"Tahoma", 11, 700}));
     EXPECT_EQ(back.BackColor(), Rgb(1, 2, 3));
     EXPECT_EQ(back.Caption(), "切换到&Rich");
-    EXPECT_EQ(site2.accessKeys, "r");
+    EXPECT_EQ(site2.host.accessKeys(), "r");
     EXPECT_EQ(back.ForeColor(), Rgb(4, 5, 6));
     EXPECT_EQ(back.ForeColorHover(), Rgb(7, 8, 9));
     EXPECT_EQ(back.Mode(), 2);
@@ -165,8 +165,8 @@ TEST_F(lumobuttonStoredForm, UnreadableValuesAreSkipped) {
     bag.setRaw("PictureOpacity", std::int16_t{300});
     bag.setRaw("PictureNormal", Picture{"not an image"});
     bag.setRaw("ToolTip", QString("kept"));
-    FakeSite site;
-    lumobutton button(site);
+    HostedControl<lumobutton> site{"lumobutton1"};
+    lumobutton& button = site.control;
     button.LoadProperties(bag);
     EXPECT_EQ(button.ButtonStyle(), 0) << "left as it was";
     EXPECT_EQ(button.PictureOpacity(), 0) << "300 is no byte";
@@ -179,8 +179,8 @@ TEST_F(lumobuttonStoredForm, KeysCompareWithoutCaseAndLoadingKeepsStoredColours)
     PropertyBag bag;
     bag.setRaw("buttonstyle", std::int32_t{3});
     bag.setRaw("BACKCOLOR", std::int32_t{0x00112233});
-    FakeSite site;
-    lumobutton button(site);
+    HostedControl<lumobutton> site{"lumobutton1"};
+    lumobutton& button = site.control;
     button.LoadProperties(bag);
     EXPECT_EQ(button.ButtonStyle(), 3);
     EXPECT_EQ(button.BackColor(), 0x00112233u) << "no style colours run on loading";

@@ -232,7 +232,7 @@ TEST(lumobuttonStyles, ThemedBevelUnderStylesAndRoundedRimWithout) {
         const QImage normal = b.image();
         b.hot();
         EXPECT_NE(b.image(), normal);
-        EXPECT_EQ(b.site.region.boundingRect(), (Rect{0, 0, 100, 30}));
+        EXPECT_EQ(b.hosted.host.windowRegion().boundingRect(), (Rect{0, 0, 100, 30}));
     }
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("windows")));
     {
