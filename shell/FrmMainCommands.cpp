@@ -3,6 +3,7 @@
 #include "shell/FrmMain.h"
 
 #include "engine/HtmlRewriteChain.h"
+#include "engine/HtmlTraditional.h"
 #include "engine/RewriteChain.h"
 #include "engine/ToTraditional.h"
 #include "shell/ChangeHighlight.h"
@@ -116,7 +117,7 @@ void FrmMain::CmdFt_Click() {
     std::size_t converted = 0;
     try {
         const std::u16string html = bridge.GetEditorHtml().toStdU16String();
-        const std::u16string traditional = engine::ToTraditional(html, ChosenTraditionalStandard());
+        const std::u16string traditional = engine::HtmlToTraditional(html, ChosenTraditionalStandard());
         converted = ConvertedCharacters(html, traditional);
         bridge.SetEditorHtml(QString::fromStdU16String(traditional));
     } catch (const EditorAccessError& error) {

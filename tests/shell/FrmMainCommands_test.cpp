@@ -307,7 +307,9 @@ TEST_F(Commands, ACommandClickedAtAYieldPointRunsInsideTheInterruptedOne) {
 }
 
 TEST_F(Commands, ConvertTurnsTheArticleTraditionalOnceAndForAll) {
-    Editor().SetEditorHtml("<p class=\"头发\">头发的发展</p><p>没有</p>");
+    // What a reader sees is converted; what the page or a link refers to is not.
+    Editor().SetEditorHtml("<p class=\"头发\" title=\"头发\">头发的发展</p>"
+                           "<p><a href=\"http://例子.中国/头发\">没有</a></p>");
     const Bar before = StateOf(*w().ProgressBar2);
     const Bar plain = StateOf(*w().ProgressBar1);
 
@@ -315,7 +317,8 @@ TEST_F(Commands, ConvertTurnsTheArticleTraditionalOnceAndForAll) {
     const QString once = Editor().GetEditorHtml();
     w().CmdFt->click();
 
-    EXPECT_EQ(once, "<p class=\"頭髮\">頭髮的發展</p>\r\n<p>沒有</p>");
+    EXPECT_EQ(once, "<p class=\"头发\" title=\"頭髮\">頭髮的發展</p>\r\n"
+                    "<p><a href=\"http://例子.中国/头发\">沒有</a></p>");
     EXPECT_EQ(Editor().GetEditorHtml(), once);
     EXPECT_EQ(StateOf(*w().ProgressBar2), (Bar{before.value, before.max, "转换成繁体成功！"}));
     EXPECT_EQ(StateOf(*w().ProgressBar1), plain);
