@@ -5,11 +5,37 @@
 #include "toolkit/ControlSite.h"
 #include "toolkit/PopupMenu.h"
 
+#include <iterator>
+
 namespace rewrix {
 
+namespace {
+
+// Where each PopupAlign value opens the menu: at which corner of the button, and what it does
+// to the menu's alignment flags.
+struct MenuPlacement {
+    bool right;
+    bool bottom;
+    enum Change { Keep, Replace, SetRightAlign } change;
+    int flags;
+};
+constexpr MenuPlacement kPlacements[] = {
+    {false, true, MenuPlacement::Keep, 0},                                      // below
+    {false, false, MenuPlacement::Replace, PopupBottomAlign},                   // above
+    {false, false, MenuPlacement::SetRightAlign, 0},                            // to the left
+    {true, false, MenuPlacement::Keep, 0},                                      // to the right
+    {false, false, MenuPlacement::Replace, PopupBottomAlign | PopupRightAlign}, // above, left
+    {false, true, MenuPlacement::SetRightAlign, 0},                             // below, left
+    {true, false, MenuPlacement::Replace, PopupBottomAlign},                    // above, right
+    {true, true, MenuPlacement::Keep, 0},                                       // below, right
+};
+
+} // namespace
+
 void lumobutton::SetPopupMenu(PopupMenu* menu, int Align, int Flags, PopupMenuItem* DefaultMenu) {
-    if (!menu)
+    if (!menu) {
         return;
+    }
     PopupMenuRef_ = menu;
     state_.PopupAlign = Align;
     state_.PopupFlags = Flags;
@@ -30,46 +56,24 @@ void lumobutton::ShowDropDownMenu() {
     const int w = state_.PaintWidth;
     const int h = state_.PaintHeight;
     int& flags = state_.PopupFlags;
-    Point anchor;
-    // The flags a placement forces stay for the next opening. Opening to the
-    // left sets the right-align bit rather than adding it, so that a second
-    // opening does not turn it into another flag.
-    switch (state_.PopupAlign) {
-    case 0:
-        anchor = {0, h};
-        break;
-    case 1:
-        anchor = {0, 0};
-        flags = PopupBottomAlign;
-        break;
-    case 2:
-        anchor = {0, 0};
-        flags |= PopupRightAlign;
-        break;
-    case 3:
-        anchor = {w, 0};
-        break;
-    case 4:
-        anchor = {0, 0};
-        flags = PopupBottomAlign | PopupRightAlign;
-        break;
-    case 5:
-        anchor = {0, h};
-        flags |= PopupRightAlign;
-        break;
-    case 6:
-        anchor = {w, 0};
-        flags = PopupBottomAlign;
-        break;
-    case 7:
-        anchor = {w, h};
-        break;
-    default:
+    const auto align = static_cast<std::size_t>(state_.PopupAlign);
+    if (state_.PopupAlign < 0 || align >= std::size(kPlacements)) {
         state_.PopupOpen = false;
         return;
     }
-    if (PopupMenuRef_)
+    const MenuPlacement& place = kPlacements[align];
+    const Point anchor{place.right ? w : 0, place.bottom ? h : 0};
+    // The flags a placement forces stay for the next opening. Opening to the left sets the
+    // right-align bit rather than adding it, so that a second opening does not turn it into
+    // another flag.
+    if (place.change == MenuPlacement::Replace) {
+        flags = place.flags;
+    } else if (place.change == MenuPlacement::SetRightAlign) {
+        flags |= PopupRightAlign;
+    }
+    if (PopupMenuRef_) {
         PopupMenuRef_->Show(site_.mapToScreen(anchor), flags, PopupDefault_);
+    }
     // The menu is closed now, whatever the notices while it was open said.
     state_.PopupOpen = false;
     if (site_.cursorInside()) {

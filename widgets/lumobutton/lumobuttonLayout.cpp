@@ -53,7 +53,7 @@ void lumobuttonPainter::DrawCaptionAndPicture() {
     if (look_.pictureShadow && !pushed) {
         DrawPictureShadow();
     }
-    if (look_.captionEffects != 0) {
+    if (look_.captionEffects != lumobuttonCaptionEffect::CaptionPlain) {
         DrawCaptionEffect();
     }
     const Colour grey = TranslateColor(SystemColourRef(17));
@@ -269,24 +269,25 @@ void lumobuttonPainter::UnderlineAccessKey(const Rect& box, const QString& text,
 }
 
 void lumobuttonPainter::DrawCaptionEffect() {
+    using E = lumobuttonCaptionEffect;
     const Colour base = TranslateColor(look_.backColor);
     const Rect& r = layout_.captionRect;
     static constexpr int kCorners[4][2] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
     switch (look_.captionEffects) {
-    case 1:
+    case E::CaptionEmbossed:
         DrawCaptionText(r, ShiftColor(base, 0.14f), -1, -1);
         break;
-    case 2:
+    case E::CaptionEngraved:
         DrawCaptionText(r, ShiftColor(base, 0.14f), 1, 1);
         break;
-    case 3:
+    case E::CaptionShadowed:
         DrawCaptionText(r, TranslateColor(Rgb(192, 192, 192)), 1, 1);
         break;
-    case 4:
-    case 5: {
-        const Colour c = ShiftColor(base, look_.captionEffects == 4 ? 0.1f : -0.1f);
+    case E::CaptionGlowLight:
+    case E::CaptionGlowDark: {
+        const float f = look_.captionEffects == E::CaptionGlowLight ? 0.1f : -0.1f;
         for (const auto& d : kCorners) {
-            DrawCaptionText(r, c, d[0], d[1]);
+            DrawCaptionText(r, ShiftColor(base, f), d[0], d[1]);
         }
         break;
     }

@@ -51,6 +51,14 @@ enum class lumobuttonPictureAlign : int {
     BottomOfCaption = 8,
 };
 enum class lumobuttonPictureEffect : int { EffectNone = 0, EffectLighter = 1, EffectDarker = 2 };
+enum class lumobuttonCaptionEffect : int {
+    CaptionPlain = 0,
+    CaptionEmbossed = 1,
+    CaptionEngraved = 2,
+    CaptionShadowed = 3,
+    CaptionGlowLight = 4,
+    CaptionGlowDark = 5,
+};
 
 // A read-only copy of everything a redraw depends on: the properties and the input state.
 struct lumobuttonLook {
@@ -83,7 +91,7 @@ struct lumobuttonLook {
     int pictureOpacity = 0;
     int pictureOpacityOnOver = 0;
     int disabledPictureMode = 0;
-    int captionEffects = 0;
+    lumobuttonCaptionEffect captionEffects = lumobuttonCaptionEffect::CaptionPlain;
     int dropDownSymbol = 0;
     bool dropDownSeparator = false;
     PictureRef pictureNormal;

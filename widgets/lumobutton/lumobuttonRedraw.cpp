@@ -58,7 +58,7 @@ lumobuttonLook lumobutton::Look() const {
     look.pictureOpacity = PictureOpacity_;
     look.pictureOpacityOnOver = PictureOpacityOnOver_;
     look.disabledPictureMode = DisabledPictureMode_;
-    look.captionEffects = CaptionEffects_;
+    look.captionEffects = static_cast<lumobuttonCaptionEffect>(CaptionEffects_);
     look.dropDownSymbol = DropDownSymbol_;
     look.dropDownSeparator = DropDownSeparator_;
     look.pictureNormal = PictureNormal_;

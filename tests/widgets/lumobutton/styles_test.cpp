@@ -243,3 +243,19 @@ TEST(lumobuttonStyles, ThemedBevelUnderStylesAndRoundedRimWithout) {
     }
     QApplication::setStyle(QStyleFactory::create(previous));
 }
+
+// Normal and hot share the glass face: its upper half fades from white to the back colour.
+TEST(lumobuttonStyles, GlassUpperHalfFadesFromWhiteNormalAndHot) {
+    PaintedButton b(9, 100, 30);
+    const Colour back = TranslateColor(b.button.BackColor());
+    auto step = [&](int row) { // row of a 15-step gradient
+        auto channel = [&](int c) { return 255 + (c - 255) * row / 14; };
+        return Rgb(channel(RedOf(back)), channel(GreenOf(back)), channel(BlueOf(back)));
+    };
+    EXPECT_EQ(b.px(50, 5), step(5));
+    EXPECT_EQ(b.px(50, 12), step(12));
+    b.hot();
+    ASSERT_EQ(b.button.State().DrawState, Hot);
+    EXPECT_EQ(b.px(50, 5), step(5));
+    EXPECT_EQ(b.px(50, 12), step(12));
+}
