@@ -188,8 +188,17 @@ private:
     void DrawPictureShadow();
     // The opacity a pixel of the picture is drawn with, before its own alpha.
     int PictureOpacity(bool alpha) const;
-    // The colour a picture pixel is drawn in: solid, grey or through the state's effect.
-    void PictureColour(int& red, int& green, int& blue, std::int32_t k) const;
+    // The colour a picture pixel is drawn in: solid, grey or through the state's effect table.
+    struct PixelLook {
+        bool solid = false;
+        bool grey = false;
+        int red = 0;
+        int green = 0;
+        int blue = 0;
+        const std::array<std::uint8_t, 256>* table = nullptr;
+        void Apply(int& r, int& g, int& b) const;
+    };
+    PixelLook PictureLook(std::int32_t k) const;
 
     bool DropDownRoom() const;
     bool IsStyle(std::initializer_list<lumobuttonStyle> styles) const;

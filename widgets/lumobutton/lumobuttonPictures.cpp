@@ -158,28 +158,37 @@ int lumobuttonPainter::PictureOpacity(bool alpha) const {
                               : disabled;
 }
 
-void lumobuttonPainter::PictureColour(int& red, int& green, int& blue, std::int32_t k) const {
+lumobuttonPainter::PixelLook lumobuttonPainter::PictureLook(std::int32_t k) const {
     using E = lumobuttonPictureEffect;
+    PixelLook look;
     if (k != -1) {
-        red = RedOf(static_cast<Colour>(k));
-        green = GreenOf(static_cast<Colour>(k));
-        blue = BlueOf(static_cast<Colour>(k));
-        return;
+        look.solid = true;
+        look.red = RedOf(static_cast<Colour>(k));
+        look.green = GreenOf(static_cast<Colour>(k));
+        look.blue = BlueOf(static_cast<Colour>(k));
+        return look;
     }
-    if (!look_.enabled && look_.disabledPictureMode == 1) {
-        red = green = blue = GreyOf(red, green, blue);
-        return;
-    }
+    look.grey = !look_.enabled && look_.disabledPictureMode == 1;
     const E effect = look_.state == Hot    ? look_.effectOnOver
                      : look_.state == Down ? look_.effectOnDown
                                            : E::EffectNone;
-    const auto* table = effect == E::EffectLighter  ? &LighterTable()
-                        : effect == E::EffectDarker ? &DarkerTable()
-                                                    : nullptr;
-    if (table) {
-        red = (*table)[static_cast<size_t>(red)];
-        green = (*table)[static_cast<size_t>(green)];
-        blue = (*table)[static_cast<size_t>(blue)];
+    look.table = effect == E::EffectLighter  ? &LighterTable()
+                 : effect == E::EffectDarker ? &DarkerTable()
+                                             : nullptr;
+    return look;
+}
+
+void lumobuttonPainter::PixelLook::Apply(int& r, int& g, int& b) const {
+    if (solid) {
+        r = red;
+        g = green;
+        b = blue;
+    } else if (grey) {
+        r = g = b = GreyOf(r, g, b);
+    } else if (table) {
+        r = (*table)[static_cast<size_t>(r)];
+        g = (*table)[static_cast<size_t>(g)];
+        b = (*table)[static_cast<size_t>(b)];
     }
 }
 
@@ -207,6 +216,7 @@ void lumobuttonPainter::BlendPicture(int x, int y, int w, int h, const PictureOb
     Buffer24 d(visible.width(), visible.height());
     ReadSurface24(s_, visible.left, visible.top, d);
     const int a = PictureOpacity(false);
+    const PixelLook pixel = PictureLook(k);
     const int rows = std::min(d.h, pixels.height() - py0);
     const int columns = std::min(d.w, pixels.width() - px0);
     for (int j = 0; j < rows && a > 0; ++j) {
@@ -219,7 +229,7 @@ void lumobuttonPainter::BlendPicture(int x, int y, int w, int h, const PictureOb
             if (look_.useMaskColor && Rgb(red, green, blue) == t) {
                 continue;
             }
-            PictureColour(red, green, blue, k);
+            pixel.Apply(red, green, blue);
             PutPixel(d.at(i, j), a, red, green, blue);
         }
     }
@@ -240,6 +250,7 @@ void lumobuttonPainter::BlendAlphaPicture(int x, int y, int w, int h, const Pict
     }
     const QImage pixels = source.convertToFormat(QImage::Format_ARGB32);
     const int o = PictureOpacity(true);
+    const PixelLook pixel = PictureLook(k);
     const int ox = visible.left - x;
     const int oy = visible.top - y;
     // The destination as explicit colours; the surface keeps no alpha of its own.
@@ -257,7 +268,7 @@ void lumobuttonPainter::BlendAlphaPicture(int x, int y, int w, int h, const Pict
             int red = qRed(row[i]);
             int green = qGreen(row[i]);
             int blue = qBlue(row[i]);
-            PictureColour(red, green, blue, k);
+            pixel.Apply(red, green, blue);
             Colour& p = d[static_cast<size_t>(j) * vw + i];
             p = m >= 255 ? Rgb(red, green, blue)
                          : Rgb(Mix(m, red, RedOf(p)), Mix(m, green, GreenOf(p)),
