@@ -381,14 +381,14 @@ bool IsElement(const GumboNode* node) {
 }
 
 const GumboVector& Children(const GumboNode* node) {
-    static const GumboVector none = {nullptr, 0, 0};
+    static const GumboVector kNone = {nullptr, 0, 0};
     if (IsElement(node)) {
         return node->v.element.children;
     }
     if (node->type == GUMBO_NODE_DOCUMENT) {
         return node->v.document.children;
     }
-    return none;
+    return kNone;
 }
 
 const GumboNode* Child(const GumboNode* node, unsigned i) {

@@ -103,7 +103,7 @@ public:
 private:
     // Byte j of Spread()[v] is bit j of v.
     static const std::array<std::uint64_t, 256>& Spread() {
-        static const std::array<std::uint64_t, 256> table = [] {
+        static const std::array<std::uint64_t, 256> kTable = [] {
             std::array<std::uint64_t, 256> t{};
             for (unsigned v = 0; v < 256; ++v) {
                 for (int j = 0; j < 8; ++j) {
@@ -112,7 +112,7 @@ private:
             }
             return t;
         }();
-        return table;
+        return kTable;
     }
 
     void Flush() {

@@ -24,7 +24,7 @@ public:
     ~IconvHandle() { iconv_close(cd_); }
     IconvHandle(const IconvHandle&) = delete;
     IconvHandle& operator=(const IconvHandle&) = delete;
-    iconv_t get() const { return cd_; }
+    iconv_t Get() const { return cd_; }
     void Reset() { iconv(cd_, nullptr, nullptr, nullptr, nullptr); }
 
 private:
@@ -61,7 +61,7 @@ std::size_t EncodeRun(IconvHandle& cd, std::u16string_view text, std::string& ou
     while (inLeft > 0) {
         char* outPtr = buffer.data();
         std::size_t outLeft = buffer.size();
-        std::size_t rc = iconv(cd.get(), &in, &inLeft, &outPtr, &outLeft);
+        std::size_t rc = iconv(cd.Get(), &in, &inLeft, &outPtr, &outLeft);
         out.append(buffer.data(), buffer.size() - outLeft);
         if (rc != static_cast<std::size_t>(-1)) {
             break;
@@ -75,7 +75,7 @@ std::size_t EncodeRun(IconvHandle& cd, std::u16string_view text, std::string& ou
         // Flush any shift state (none of our sets has one, but be exact).
         char* outPtr = buffer.data();
         std::size_t outLeft = buffer.size();
-        iconv(cd.get(), nullptr, nullptr, &outPtr, &outLeft);
+        iconv(cd.Get(), nullptr, nullptr, &outPtr, &outLeft);
         out.append(buffer.data(), buffer.size() - outLeft);
     }
     cd.Reset();
@@ -183,7 +183,7 @@ std::u16string Charset::Decode(std::string_view bytes) const {
     while (inLeft > 0) {
         auto* outPtr = reinterpret_cast<char*>(buffer.data());
         std::size_t outLeft = buffer.size() * sizeof(char16_t);
-        std::size_t rc = iconv(cd.get(), &in, &inLeft, &outPtr, &outLeft);
+        std::size_t rc = iconv(cd.Get(), &in, &inLeft, &outPtr, &outLeft);
         result.append(buffer.data(), buffer.size() - outLeft / sizeof(char16_t));
         if (rc != static_cast<std::size_t>(-1) || errno == E2BIG) {
             continue;
@@ -281,7 +281,7 @@ std::vector<int> Charset::EncodedLengths(std::u16string_view units) const {
         char out[16];
         char* outPtr = out;
         std::size_t outLeft = sizeof out;
-        std::size_t rc = iconv(cd.get(), &in, &inLeft, &outPtr, &outLeft);
+        std::size_t rc = iconv(cd.Get(), &in, &inLeft, &outPtr, &outLeft);
         lengths[i] =
             rc == static_cast<std::size_t>(-1) ? 0 : static_cast<int>(sizeof out - outLeft);
         cd.Reset();

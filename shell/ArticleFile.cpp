@@ -45,8 +45,9 @@ ArticleEncoding Detect(const QByteArray& bytes) {
     // The longest mark first: none is a prefix of another, but be plain about it.
     for (ArticleEncoding e : {ArticleEncoding::Gb18030, ArticleEncoding::Utf8,
                               ArticleEncoding::Utf16Le, ArticleEncoding::Utf16Be}) {
-        if (StartsWith(bytes, MarkOf(e)))
+        if (StartsWith(bytes, MarkOf(e))) {
             return e;
+}
     }
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     // The decoder works only when its result is taken.
@@ -81,8 +82,9 @@ QString WithoutLoneSurrogates(const QString& text) {
             ++i;
             continue;
         }
-        if (c.isSurrogate())
+        if (c.isSurrogate()) {
             out[i] = QChar(QChar::ReplacementCharacter);
+}
     }
     return out;
 }
@@ -126,8 +128,9 @@ DecodedArticle DecodeArticle(const QByteArray& bytes, ArticleEncoding encoding) 
     result.encoding = encoding == ArticleEncoding::Detect ? Detect(bytes) : encoding;
     QByteArray body = bytes;
     const std::string_view mark = MarkOf(result.encoding);
-    if (StartsWith(body, mark))
+    if (StartsWith(body, mark)) {
         body.remove(0, static_cast<qsizetype>(mark.size()));
+}
     const bool utf16 =
         result.encoding == ArticleEncoding::Utf16Le || result.encoding == ArticleEncoding::Utf16Be;
     if (!utf16 && body.contains('\0')) {
@@ -168,8 +171,9 @@ DecodedArticle ReadArticleFile(const QString& path, ArticleEncoding encoding) {
                               .arg(kMaxArticleBytes / (1024 * 1024));
         return refused;
     };
-    if (info.size() > kMaxArticleBytes)
+    if (info.size() > kMaxArticleBytes) {
         return tooLarge(info.size());
+}
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         refused.refusal =
@@ -182,8 +186,9 @@ DecodedArticle ReadArticleFile(const QString& path, ArticleEncoding encoding) {
             QStringLiteral("无法读取文件：%1").arg(FailureReason(file.errorString(), false));
         return refused;
     }
-    if (bytes.size() > kMaxArticleBytes)
+    if (bytes.size() > kMaxArticleBytes) {
         return tooLarge(bytes.size());
+}
     return DecodeArticle(bytes, encoding);
 }
 
@@ -198,8 +203,9 @@ std::optional<QByteArray> EncodeArticle(const QString& text, SaveEncoding encodi
         const std::optional<std::string> bytes =
             platform::EncodeCp936(clean.toStdU16String(), &bad);
         if (!bytes) {
-            if (lacking != nullptr)
+            if (lacking != nullptr) {
                 *lacking = QString::fromStdU16String(platform::DescribeCharacter(bad.character));
+}
             return std::nullopt;
         }
         return QByteArray::fromStdString(*bytes);
@@ -207,8 +213,9 @@ std::optional<QByteArray> EncodeArticle(const QString& text, SaveEncoding encodi
     case SaveEncoding::Gb18030: {
         const std::optional<std::string> bytes =
             platform::Charset::Gb18030().Encode(clean.toStdU16String());
-        if (!bytes)
+        if (!bytes) {
             return std::nullopt;
+}
         return QByteArray::fromStdString(*bytes);
     }
     }
@@ -243,12 +250,13 @@ QString FailureReason(const QString& systemReason, bool writing) {
         const QString words = QString::fromLocal8Bit(std::strerror(r.error));
         // Qt's own messages sometimes add the path or more words around the system's.
         if (trimmed.compare(words, Qt::CaseInsensitive) == 0 ||
-            trimmed.contains(words, Qt::CaseInsensitive))
+            trimmed.contains(words, Qt::CaseInsensitive)) {
             return QStringLiteral("%1（%2）")
                 .arg(r.chinese != nullptr ? QString::fromUtf8(r.chinese)
                      : writing            ? QStringLiteral("没有写入权限")
                                           : QStringLiteral("没有读取权限"),
                      trimmed);
+}
     }
     return trimmed;
 }

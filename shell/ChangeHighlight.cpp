@@ -22,8 +22,9 @@ ChangeHighlight::ChangeHighlight(QPlainTextEdit& box) : QObject(&box), box_(box)
     // would no longer say where the changes are.
     connect(box_.document(), &QTextDocument::contentsChange, this,
             [this](int, int removed, int added) {
-                if ((removed != 0 || added != 0) && !changes_.empty())
+                if ((removed != 0 || added != 0) && !changes_.empty()) {
                     Clear();
+}
             });
 }
 
@@ -52,23 +53,26 @@ QString ChangeHighlight::OriginalAt(int position) const {
     auto after = std::upper_bound(
         changes_.begin(), changes_.end(), position,
         [](int p, const HighlightedChange& change) { return p < change.begin; });
-    if (after == changes_.begin())
+    if (after == changes_.begin()) {
         return {};
+}
     const HighlightedChange& change = *std::prev(after);
     return position < change.end ? change.original : QString();
 }
 
 bool ChangeHighlight::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != box_.viewport() || event->type() != QEvent::ToolTip || changes_.empty())
+    if (watched != box_.viewport() || event->type() != QEvent::ToolTip || changes_.empty()) {
         return QObject::eventFilter(watched, event);
+}
     auto* help = static_cast<QHelpEvent*>(event);
     // The character under the pointer: the cursor position nearest to it is
     // on its left or its right edge.
     const QTextCursor cursor = box_.cursorForPosition(help->pos());
     const QRect edge = box_.cursorRect(cursor);
     int position = cursor.position();
-    if (help->pos().x() < edge.x() && position > 0)
+    if (help->pos().x() < edge.x() && position > 0) {
         --position;
+}
     const QString original = OriginalAt(position);
     if (original.isNull()) {
         QToolTip::hideText();

@@ -54,8 +54,9 @@ QString FromU16(const std::u16string& s) {
 // no dictionary to choose.
 std::optional<std::u16string> ReadDictionary(const QString& file, QString* why) {
     textio::FSO reader;
-    if (reader.OpenFile(NativePath(file)))
+    if (reader.OpenFile(NativePath(file))) {
         return reader.GetFileText();
+}
     *why = FromU16(reader.GetErrorInfo());
     return std::nullopt;
 }
@@ -169,8 +170,9 @@ void FrmMain::CheckDictionary() {
         QMetaObject::invokeMethod(
             qApp,
             [self, file, text, summary, readable = report.has_value(), found] {
-                if (self)
+                if (self) {
                     self->ShowDictionaryReport(file, text, summary, readable, found);
+}
             },
             Qt::QueuedConnection);
     }).detach();
@@ -224,8 +226,9 @@ void FrmMain::BuildDictionaryMenu() {
                                  : QFileDialog::getOpenFileName(
                                        this, QStringLiteral("打开词典"), start,
                                        QStringLiteral("词典文件 (*.dict *.txt);;所有文件 (*)"));
-        if (!file.isEmpty())
+        if (!file.isEmpty()) {
             OpenDictionary(file);
+}
     });
 
     QAction* restore = AddDictionaryAction(QStringLiteral("恢复默认词典(&R)"));

@@ -26,18 +26,18 @@ const char* const kBodyPath = R"JS(
 
 constexpr std::chrono::milliseconds kGrace{500};
 
-QString jsString(const QString& text) {
+QString JsString(const QString& text) {
     const QByteArray json = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
     return QString::fromUtf8(json) + QStringLiteral("[0]");
 }
 
 } // namespace
 
-EditorBridge::EditorBridge(BrowserPane& WebBrowser2, std::chrono::milliseconds limit)
-    : pane_(WebBrowser2), limit_(limit) {}
+EditorBridge::EditorBridge(BrowserPane& webBrowser2, std::chrono::milliseconds limit)
+    : pane_(webBrowser2), limit_(limit) {}
 
 QString EditorBridge::GetEditorHtml() {
-    return run(QStringLiteral("无法读取编辑器中的文章"),
+    return Run(QStringLiteral("无法读取编辑器中的文章"),
                QString::fromLatin1(kBodyPath) + QStringLiteral("return ['ok', body.innerHTML];"));
 }
 
@@ -45,7 +45,7 @@ void EditorBridge::SetEditorHtml(const QString& html) {
     // A page that answers too late must not change the article after the command was told
     // that the write failed: the script writes only while its time has not run out.
     const qint64 deadline = QDateTime::currentMSecsSinceEpoch() + limit_.count();
-    run(QStringLiteral("无法写入编辑器中的文章"),
+    Run(QStringLiteral("无法写入编辑器中的文章"),
         QString::fromLatin1(kBodyPath) +
             QStringLiteral("if (Date.now() > %1) return ['late'];\n"
                            // The editor makes the write one step of its undo history;
@@ -57,10 +57,10 @@ void EditorBridge::SetEditorHtml(const QString& html) {
                            "  body.innerHTML = html;\n"
                            "return ['ok', ''];")
                 .arg(deadline)
-                .arg(jsString(html)));
+                .arg(JsString(html)));
 }
 
-QString EditorBridge::run(const QString& action, const QString& script) {
+QString EditorBridge::Run(const QString& action, const QString& script) {
     using Reason = EditorAccessError::Reason;
     // The grace lets an answer given just before the deadline still cross to us.
     const ScriptAnswer answer = ScriptBridge::Run(pane_, script, limit_ + kGrace);
@@ -87,14 +87,18 @@ QString EditorBridge::run(const QString& action, const QString& script) {
     }
     const QVariantList result = answer.value.toList();
     const QString code = result.value(0).toString();
-    if (code == QLatin1String("late"))
+    if (code == QLatin1String("late")) {
         noAnswer();
-    if (code == QLatin1String("noframe"))
+}
+    if (code == QLatin1String("noframe")) {
         fail(Reason::NoFrame, QStringLiteral("编辑器页面中没有编辑框。"));
-    if (code == QLatin1String("nobody"))
+}
+    if (code == QLatin1String("nobody")) {
         fail(Reason::NoBody, QStringLiteral("编辑框中没有正文区域。"));
-    if (code != QLatin1String("ok") || result.size() != 2)
+}
+    if (code != QLatin1String("ok") || result.size() != 2) {
         fail(Reason::ScriptError, QStringLiteral("编辑器页面返回了无法识别的结果。"));
+}
     return result.at(1).toString();
 }
 

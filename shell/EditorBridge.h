@@ -17,8 +17,8 @@ public:
     EditorAccessError(Reason reason, const QString& message)
         : std::runtime_error(message.toStdString()), reason_(reason), message_(message) {}
 
-    Reason reason() const { return reason_; }
-    const QString& message() const { return message_; }
+    Reason Why() const { return reason_; }
+    const QString& Message() const { return message_; }
 
 private:
     Reason reason_;
@@ -30,9 +30,9 @@ private:
 // the pane's document anew, so it sees the page as it is at that moment.
 class EditorBridge {
 public:
-    static constexpr std::chrono::milliseconds DefaultLimit{5000};
+    static constexpr std::chrono::milliseconds kDefaultLimit{5000};
 
-    explicit EditorBridge(BrowserPane& WebBrowser2, std::chrono::milliseconds limit = DefaultLimit);
+    explicit EditorBridge(BrowserPane& webBrowser2, std::chrono::milliseconds limit = kDefaultLimit);
 
     QString GetEditorHtml();
     // On the program's editor page the write is one step of the editor's undo history
@@ -40,7 +40,7 @@ public:
     void SetEditorHtml(const QString& html);
 
 private:
-    QString run(const QString& action, const QString& script);
+    QString Run(const QString& action, const QString& script);
 
     BrowserPane& pane_;
     std::chrono::milliseconds limit_;

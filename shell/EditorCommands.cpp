@@ -9,7 +9,7 @@
 
 namespace rewrix {
 
-QVariant CallEditor(BrowserPane& WebBrowser2, const QString& function,
+QVariant CallEditor(BrowserPane& webBrowser2, const QString& function,
                     const QVariantList& arguments, std::chrono::milliseconds limit) {
     using Reason = EditorAccessError::Reason;
     // The arguments cross as one JSON array, so no text of an article is ever
@@ -24,7 +24,7 @@ QVariant CallEditor(BrowserPane& WebBrowser2, const QString& function,
                        "var answer = editor[name].apply(editor, %2);\n"
                        "return ['ok', answer === undefined ? null : answer];")
             .arg(name, json);
-    const ScriptAnswer answer = ScriptBridge::Run(WebBrowser2, script, limit);
+    const ScriptAnswer answer = ScriptBridge::Run(webBrowser2, script, limit);
     const QString action = QStringLiteral("编辑器没有执行命令");
     auto fail = [&](Reason reason, const QString& why) {
         throw EditorAccessError(reason, action + QStringLiteral("：") + why);
@@ -45,10 +45,12 @@ QVariant CallEditor(BrowserPane& WebBrowser2, const QString& function,
         break;
     }
     const QVariantList result = answer.value.toList();
-    if (result.value(0).toString() == QLatin1String("noapi"))
+    if (result.value(0).toString() == QLatin1String("noapi")) {
         fail(Reason::ScriptError, QStringLiteral("编辑器页面不提供这个命令（%1）。").arg(function));
-    if (result.value(0).toString() != QLatin1String("ok"))
+}
+    if (result.value(0).toString() != QLatin1String("ok")) {
         fail(Reason::ScriptError, QStringLiteral("编辑器页面返回了无法识别的结果。"));
+}
     return result.value(1);
 }
 

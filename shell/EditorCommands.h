@@ -16,7 +16,7 @@ class BrowserPane;
 // returned. Throws EditorAccessError (shell/EditorBridge.h) with a message for
 // the user when the page is not there, does not answer, lacks the function or
 // throws.
-QVariant CallEditor(BrowserPane& WebBrowser2, const QString& function,
+QVariant CallEditor(BrowserPane& webBrowser2, const QString& function,
                     const QVariantList& arguments = {},
                     std::chrono::milliseconds limit = std::chrono::milliseconds(5000));
 

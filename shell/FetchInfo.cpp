@@ -11,8 +11,9 @@ namespace rewrix {
 
 void FetchInfo(const InfoTarget& target, const QUrl& address, std::chrono::milliseconds giveUp) {
     HttpRequest request;
-    if (!request.Open(QStringLiteral("get"), address) || !request.send())
+    if (!request.Open(QStringLiteral("get"), address) || !request.send()) {
         return;
+}
     if (request.ReadyState() != HttpRequest::Done) {
         QEventLoop wait;
         QTimer giveUpTimer;
@@ -24,15 +25,19 @@ void FetchInfo(const InfoTarget& target, const QUrl& address, std::chrono::milli
         // The loop also ends when the application quits; the request then
         // goes with this function.
     }
-    if (!request.Succeeded())
+    if (!request.Succeeded()) {
         return;
+}
     const QString announcement = request.responseText();
-    if (announcement.isEmpty())
+    if (announcement.isEmpty()) {
         return;
-    if (target.Show)
+}
+    if (target.Show) {
         target.Show();
-    if (target.SetCaption)
+}
+    if (target.SetCaption) {
         target.SetCaption(announcement);
+}
 }
 
 } // namespace rewrix

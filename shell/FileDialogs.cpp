@@ -38,8 +38,9 @@ QComboBox* AddEncodingRow(QFileDialog& dialog, const QString& label) {
 } // namespace
 
 std::optional<OpenChoice> AskOpenArticle(QWidget* parent, const QString& folder) {
-    if (TestAnswers().active)
+    if (TestAnswers().active) {
         return TestAnswers().open ? TestAnswers().open(folder) : std::nullopt;
+}
     QFileDialog dialog(parent, QStringLiteral("打开文章"), folder);
     // Our own dialog, so that the choice of character set can sit in it.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -51,20 +52,23 @@ std::optional<OpenChoice> AskOpenArticle(QWidget* parent, const QString& folder)
     QComboBox* encodings = AddEncodingRow(dialog, QStringLiteral("编码(&E)："));
     for (ArticleEncoding e :
          {ArticleEncoding::Detect, ArticleEncoding::Utf8, ArticleEncoding::Gb18030,
-          ArticleEncoding::Utf16Le, ArticleEncoding::Utf16Be})
+          ArticleEncoding::Utf16Le, ArticleEncoding::Utf16Be}) {
         encodings->addItem(e == ArticleEncoding::Gb18030 ? QStringLiteral("GB18030 / GBK")
                                                          : EncodingName(e),
                            static_cast<int>(e));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+}
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
+}
     return OpenChoice{dialog.selectedFiles().front(),
                       static_cast<ArticleEncoding>(encodings->currentData().toInt())};
 }
 
 std::optional<SaveChoice> AskSaveArticle(QWidget* parent, const QString& suggestedPath,
                                          SaveEncoding encoding) {
-    if (TestAnswers().active)
+    if (TestAnswers().active) {
         return TestAnswers().save ? TestAnswers().save(suggestedPath) : std::nullopt;
+}
     QFileDialog dialog(parent, QStringLiteral("另存为"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -74,11 +78,13 @@ std::optional<SaveChoice> AskSaveArticle(QWidget* parent, const QString& suggest
                            QStringLiteral("所有文件 (*)")});
     dialog.selectFile(suggestedPath);
     QComboBox* encodings = AddEncodingRow(dialog, QStringLiteral("编码(&E)："));
-    for (SaveEncoding e : {SaveEncoding::Utf8, SaveEncoding::Gbk, SaveEncoding::Gb18030})
+    for (SaveEncoding e : {SaveEncoding::Utf8, SaveEncoding::Gbk, SaveEncoding::Gb18030}) {
         encodings->addItem(EncodingName(e), static_cast<int>(e));
+}
     encodings->setCurrentIndex(encodings->findData(static_cast<int>(encoding)));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
+}
     return SaveChoice{dialog.selectedFiles().front(),
                       static_cast<SaveEncoding>(encodings->currentData().toInt())};
 }

@@ -22,13 +22,13 @@ struct LayoutControl {
     int line = 0;
 
     // The place in pixels, each coordinate converted on its own.
-    QRect pixelRect() const;
-    int tabIndex() const;
-    QString text(const QString& key, const QString& fallback = QString()) const;
-    int number(const QString& key, int fallback) const;
+    QRect PixelRect() const;
+    int TabIndex() const;
+    QString Text(const QString& key, const QString& fallback = QString()) const;
+    int Number(const QString& key, int fallback) const;
     // The stored properties of a custom control: the values without the
     // window's placement keys.
-    PropertyBag storedProperties() const;
+    PropertyBag StoredProperties() const;
 };
 
 // Twips to pixels at 15 twips a pixel, to the nearest pixel, ties to even.

@@ -74,12 +74,14 @@ QString MissingEditorPage(const QString& path) {
 
 LayoutControl StoredLayout() {
     QFile file(QStringLiteral(":/layout/FrmMain.layout"));
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
         throw std::logic_error("the window's stored layout is not compiled in");
+}
     QString why;
     auto layout = ParseFormLayout(QString::fromUtf8(file.readAll()), &why);
-    if (!layout)
+    if (!layout) {
         throw std::logic_error(("the window's stored layout is damaged: " + why).toStdString());
+}
     return std::move(*layout);
 }
 
@@ -91,8 +93,9 @@ void FitIndicator(QCheckBox& box) {
     option.initFrom(&box);
     const int indicator = box.style()->pixelMetric(QStyle::PM_IndicatorHeight, &option, &box);
     const QRect place = box.geometry();
-    if (place.height() >= indicator)
+    if (place.height() >= indicator) {
         return;
+}
     const int grow = (indicator - place.height() + 1) / 2;
     box.setGeometry(place.adjusted(0, -grow, 0, grow));
 }
@@ -114,8 +117,9 @@ template <typename Step> void Try(const char* what, Step&& step) {
 namespace {
 
 ProgramFiles ProgramFilesOf(const FrmMainSettings& settings) {
-    if (!settings.programDir.isEmpty())
+    if (!settings.programDir.isEmpty()) {
         return {settings.programDir, settings.installed};
+}
     return FindProgramFiles(QCoreApplication::applicationDirPath());
 }
 
@@ -130,19 +134,21 @@ FrmMain::FrmMain(FrmMainSettings settings)
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(CaptionText());
     QIcon icon;
-    for (int size : {16, 32, 48})
+    for (int size : {16, 32, 48}) {
         icon.addFile(QStringLiteral(":/icons/rewrix-%1.png").arg(size), QSize(size, size));
+}
     setWindowIcon(icon);
 
     const LayoutControl layout = StoredLayout();
     // The layout gives the client block; nothing in it follows a change of size.
     block_ = new QWidget(this);
     block_->setObjectName(QStringLiteral("ClientBlock"));
-    block_->setFixedSize(TwipsToPixels(layout.number(QStringLiteral("Width"), 10800)),
-                         TwipsToPixels(layout.number(QStringLiteral("Height"), 8055)));
+    block_->setFixedSize(TwipsToPixels(layout.Number(QStringLiteral("Width"), 10800)),
+                         TwipsToPixels(layout.Number(QStringLiteral("Height"), 8055)));
     setCentralWidget(block_);
-    for (const LayoutControl& child : layout.children)
+    for (const LayoutControl& child : layout.children) {
         Build(child, block_);
+}
     BindControls();
     SetTabOrder();
 
@@ -158,8 +164,9 @@ FrmMain::FrmMain(FrmMainSettings settings)
 FrmMain::~FrmMain() {
     qApp->removeEventFilter(this);
     // The controls go before their hosts, which the window's children outlive.
-    for (auto& [host, control] : custom_)
+    for (auto& [host, control] : custom_) {
         host->setControl(nullptr);
+}
     custom_.clear();
 }
 
@@ -175,35 +182,37 @@ void FrmMain::Build(const LayoutControl& c, QWidget* container) {
     QWidget* window = nullptr;
     if (kind == QLatin1String("Menu")) {
         // Kept hidden: nothing opens it and its items do nothing.
-        menu = new QMenu(c.text(QStringLiteral("Caption")), this);
+        menu = new QMenu(c.Text(QStringLiteral("Caption")), this);
         menu->setObjectName(c.name);
-        for (const LayoutControl& item : c.children)
-            menu->addAction(item.text(QStringLiteral("Caption")))->setObjectName(item.name);
+        for (const LayoutControl& item : c.children) {
+            menu->addAction(item.Text(QStringLiteral("Caption")))->setObjectName(item.name);
+}
         return;
     }
     if (kind == QLatin1String("Frame")) {
-        window = new QGroupBox(c.text(QStringLiteral("Caption")), container);
+        window = new QGroupBox(c.Text(QStringLiteral("Caption")), container);
     } else if (kind == QLatin1String("CommandButton")) {
-        auto* button = new QPushButton(c.text(QStringLiteral("Caption")), container);
+        auto* button = new QPushButton(c.Text(QStringLiteral("Caption")), container);
         button->setAutoDefault(false);
         window = button;
     } else if (kind == QLatin1String("CheckBox")) {
-        auto* box = new QCheckBox(c.text(QStringLiteral("Caption")), container);
-        const int value = c.number(QStringLiteral("Value"), 0);
-        if (value == 2)
+        auto* box = new QCheckBox(c.Text(QStringLiteral("Caption")), container);
+        const int value = c.Number(QStringLiteral("Value"), 0);
+        if (value == 2) {
             box->setTristate(true);
+}
         box->setCheckState(value == 1   ? Qt::Checked
                            : value == 2 ? Qt::PartiallyChecked
                                         : Qt::Unchecked);
         window = box;
     } else if (kind == QLatin1String("OptionButton")) {
         // Option buttons in the same container form one group.
-        auto* option = new QRadioButton(c.text(QStringLiteral("Caption")), container);
-        option->setChecked(c.number(QStringLiteral("Value"), 0) != 0);
+        auto* option = new QRadioButton(c.Text(QStringLiteral("Caption")), container);
+        option->setChecked(c.Number(QStringLiteral("Value"), 0) != 0);
         window = option;
     } else if (kind == QLatin1String("TextBox")) {
         auto* box = new TextBox(container);
-        box->SetText(c.text(QStringLiteral("Text")));
+        box->SetText(c.Text(QStringLiteral("Text")));
         box->document()->clearUndoRedoStacks();
         window = box;
     } else if (kind == QLatin1String("WebBrowser")) {
@@ -216,32 +225,37 @@ void FrmMain::Build(const LayoutControl& c, QWidget* container) {
             ("unknown kind of control in the stored layout: " + kind).toStdString());
     }
     window->setObjectName(c.name);
-    if (!qobject_cast<ControlHost*>(window))
-        window->setGeometry(c.pixelRect());
-    if (auto* box = qobject_cast<QCheckBox*>(window))
+    if (!qobject_cast<ControlHost*>(window)) {
+        window->setGeometry(c.PixelRect());
+}
+    if (auto* box = qobject_cast<QCheckBox*>(window)) {
         FitIndicator(*box);
+}
     windows_.insert(c.name, window);
     names_.append(c.name);
-    if (c.tabIndex() >= 0)
-        tabStops_.emplace_back(c.tabIndex(), window);
-    for (const LayoutControl& child : c.children)
+    if (c.TabIndex() >= 0) {
+        tabStops_.emplace_back(c.TabIndex(), window);
+}
+    for (const LayoutControl& child : c.children) {
         Build(child, window);
+}
 }
 
 ControlHost* FrmMain::AddCustomControl(const LayoutControl& c, QWidget* container) {
     auto* host = new ControlHost(c.name, container);
-    const QRect place = c.pixelRect();
+    const QRect place = c.PixelRect();
     host->move(place.topLeft());
     host->resizeControl(place.width(), place.height());
     std::unique_ptr<OwnerDrawnControl> control;
-    if (c.kind == QLatin1String("UserControl1"))
+    if (c.kind == QLatin1String("UserControl1")) {
         control = std::make_unique<UserControl1>(*host);
-    else if (c.kind == QLatin1String("ProgressBar"))
+    } else if (c.kind == QLatin1String("ProgressBar")) {
         control = std::make_unique<ProgressBar>(*host);
-    else
+    } else {
         control = std::make_unique<lumobutton>(*host);
+}
     host->setControl(control.get());
-    control->LoadProperties(c.storedProperties());
+    control->LoadProperties(c.StoredProperties());
     custom_.emplace_back(host, std::move(control));
     return host;
 }
@@ -250,14 +264,16 @@ template <typename T> T* FrmMain::Find(const QString& name) const {
     T* found = nullptr;
     if (QWidget* window = windows_.value(name)) {
         if constexpr (std::is_base_of_v<OwnerDrawnControl, T>) {
-            if (auto* host = qobject_cast<ControlHost*>(window))
+            if (auto* host = qobject_cast<ControlHost*>(window)) {
                 found = dynamic_cast<T*>(host->control());
+}
         } else {
             found = qobject_cast<T*>(window);
         }
     }
-    if (found == nullptr)
+    if (found == nullptr) {
         throw std::logic_error(("the stored layout lacks the control " + name).toStdString());
+}
     return found;
 }
 
@@ -283,8 +299,9 @@ void FrmMain::BindControls() {
     CmdSave = Find<QPushButton>(QStringLiteral("CmdSave"));
     lumobutton2 = Find<lumobutton>(QStringLiteral("lumobutton2"));
     WebBrowser2 = Find<BrowserPane>(QStringLiteral("WebBrowser2"));
-    if (menu == nullptr)
+    if (menu == nullptr) {
         throw std::logic_error("the stored layout lacks the menu");
+}
 
     WebBrowser1->setFallbackName(kProductName);
     // The editor page shows articles pasted from anywhere: it stays off the network.
@@ -312,21 +329,25 @@ void FrmMain::SetTabOrder() {
     // frames and the panes' inner windows are handled by focusNextPrevChild.
     QWidget* previous = nullptr;
     for (const auto& [index, stop] : tabStops_) {
-        if (qobject_cast<QGroupBox*>(stop))
+        if (qobject_cast<QGroupBox*>(stop)) {
             continue;
-        if (previous != nullptr)
+}
+        if (previous != nullptr) {
             QWidget::setTabOrder(previous, stop);
+}
         previous = stop;
     }
 }
 
 bool FrmMain::TakesTabFocus(QWidget* stop) const {
-    if (!stop->isVisibleTo(this) || !stop->isEnabled())
+    if (!stop->isVisibleTo(this) || !stop->isEnabled()) {
         return false;
+}
     // The toolkit takes the Tab stop from every option of a group but the one
     // focused last; the group is one stop of ours whatever it does.
-    if (qobject_cast<QRadioButton*>(stop))
+    if (qobject_cast<QRadioButton*>(stop)) {
         return true;
+}
     const QWidget* target = stop->focusProxy() ? stop->focusProxy() : stop;
     return (target->focusPolicy() & Qt::TabFocus) != 0;
 }
@@ -336,28 +357,34 @@ QRadioButton* FrmMain::GroupStop(QWidget* stop) const {
     // its first option in the tab order, where Tab gives the focus to the option
     // that is selected, or to the first one when none is.
     auto* option = qobject_cast<QRadioButton*>(stop);
-    if (option == nullptr)
+    if (option == nullptr) {
         return nullptr;
+}
     QRadioButton* first = nullptr;
     QRadioButton* checked = nullptr;
     for (const auto& [index, other] : tabStops_) {
         auto* member = qobject_cast<QRadioButton*>(other);
         if (member == nullptr || member->parentWidget() != option->parentWidget() ||
-            !member->isVisibleTo(this) || !member->isEnabled())
+            !member->isVisibleTo(this) || !member->isEnabled()) {
             continue;
-        if (first == nullptr)
+}
+        if (first == nullptr) {
             first = member;
-        if (checked == nullptr && member->isChecked())
+}
+        if (checked == nullptr && member->isChecked()) {
             checked = member;
+}
     }
-    if (first != stop)
+    if (first != stop) {
         return nullptr;
+}
     return checked != nullptr ? checked : first;
 }
 
 bool FrmMain::focusNextPrevChild(bool next) {
-    if (tabStops_.empty())
+    if (tabStops_.empty()) {
         return QWidget::focusNextPrevChild(next);
+}
     // Where the focus is now, as a control of the layout (a pane's inner window counts
     // as the pane).
     int current = -1;
@@ -387,12 +414,14 @@ bool FrmMain::focusNextPrevChild(bool next) {
         const int at = current < 0 ? (next ? step - 1 : count - step)
                                    : ((current + (next ? step : -step)) % count + count) % count;
         QWidget* stop = tabStops_[at].second;
-        if (!TakesTabFocus(stop))
+        if (!TakesTabFocus(stop)) {
             continue;
+}
         if (qobject_cast<QRadioButton*>(stop)) {
             stop = GroupStop(stop);
-            if (stop == nullptr)
+            if (stop == nullptr) {
                 continue;
+}
         }
         stop->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         return true;
@@ -404,13 +433,14 @@ QString FrmMain::ResultFolder() const {
     return rewrix::ResultFolder({programDir_, installed_}, settings_.documentsDir);
 }
 
-QWidget* FrmMain::controlWindow(const QString& name) const {
+QWidget* FrmMain::ControlWindow(const QString& name) const {
     return windows_.value(name);
 }
 
 engine::YieldHook FrmMain::YieldToWindow() const {
-    if (settings_.yield)
+    if (settings_.yield) {
         return settings_.yield;
+}
     return [] { ProcessPendingEvents(); };
 }
 
@@ -428,7 +458,7 @@ bool FrmMain::Form_Load() {
         [this] { SkinH_AttachEx(programDir_ + QStringLiteral("/skinh.she"), QString()); });
     Try("hiding the rich page", [this] { Frame1->setVisible(false); });
     Try("hiding the announcement",
-        [this] { controlWindow(QStringLiteral("UserControl11"))->setVisible(false); });
+        [this] { ControlWindow(QStringLiteral("UserControl11"))->setVisible(false); });
     Try("opening the product page",
         [this] { WebBrowser1->Navigate(settings_.productPage.toString()); });
     Try("opening the editor page",
@@ -456,7 +486,7 @@ bool FrmMain::Form_Load() {
     }
 
     Try("asking for the announcement", [this] {
-        QWidget* strip = controlWindow(QStringLiteral("UserControl11"));
+        QWidget* strip = ControlWindow(QStringLiteral("UserControl11"));
         InfoTarget ticker{[strip] { strip->setVisible(true); },
                           [this](const QString& caption) { UserControl11->setCaption(caption); }};
         FetchInfo(ticker, settings_.announcement, settings_.announcementGiveUp);

@@ -142,7 +142,7 @@ public:
     QMenu* menuDictionary = nullptr;
     QMenu* menuHelp = nullptr;
 
-    const QString& programDir() const { return programDir_; }
+    const QString& ProgramDir() const { return programDir_; }
     const engine::DictTable& DictTable() const { return dictTable_; }
 
     // The dictionary in use (DictionaryMenu.cpp). Start-up loads the one
@@ -165,9 +165,9 @@ public:
     engine::Progress& RichPageProgress();
 
     // The window of a control of the layout by its name, or null.
-    QWidget* controlWindow(const QString& name) const;
+    QWidget* ControlWindow(const QString& name) const;
     // The names of the layout's controls in the order they were created.
-    const QStringList& controlNames() const { return names_; }
+    const QStringList& ControlNames() const { return names_; }
 
     // Handlers (the commands are in FrmMainCommands.cpp).
     void CmdDo_Click();

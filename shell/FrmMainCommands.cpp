@@ -29,10 +29,12 @@ namespace {
 // sentence option would win, as it is looked at last.
 engine::Separator ChosenSeparator(const QRadioButton& paragraph, const QRadioButton& sentence) {
     engine::Separator separator = engine::Separator::None;
-    if (paragraph.isChecked())
+    if (paragraph.isChecked()) {
         separator = engine::Separator::Paragraph;
-    if (sentence.isChecked())
+}
+    if (sentence.isChecked()) {
         separator = engine::Separator::Sentence;
+}
     return separator;
 }
 
@@ -59,15 +61,17 @@ void FrmMain::CmdDo_Click() {
     const std::u16string text = TxtContent->Text().toStdU16String();
     engine::SynonymReport report;
     std::optional<engine::SynonymSettings> synonymSettings = SynonymSettingsForRewrite();
-    if (!synonymSettings)
+    if (!synonymSettings) {
         return;
+}
     synonymSettings->report = &report;
     const auto started = std::chrono::steady_clock::now();
     const std::optional<std::u16string> result =
         engine::RewriteChain(text, ChosenSeparator(*Option1, *Option2), Ticked(*Check1),
                              dictTable_, *synonymSettings, PlainPageProgress(), YieldToWindow());
-    if (!result)
+    if (!result) {
         return;
+}
     const long long milliseconds = MillisecondsSince(started);
     // One undoable step: Ctrl+Z brings the article back as it was.
     TxtContent->SetText(QString::fromStdU16String(*result));
@@ -78,8 +82,9 @@ void FrmMain::CmdDo_Click() {
 void FrmMain::CmdWyc_Click() {
     ClearChanges();
     std::optional<engine::SynonymSettings> synonymSettings = SynonymSettingsForRewrite();
-    if (!synonymSettings)
+    if (!synonymSettings) {
         return;
+}
     engine::SynonymReport report;
     synonymSettings->report = &report;
     // The figures compare what a reader sees, the text without its markup.
@@ -93,14 +98,15 @@ void FrmMain::CmdWyc_Click() {
             bridge.GetEditorHtml().toStdU16String(), ChosenSeparator(*Option3, *Option4),
             Ticked(*Check3), dictTable_, *synonymSettings, RichPageProgress(), YieldToWindow(),
             engine::RandomSource::Program(), &texts);
-        if (!result)
+        if (!result) {
             return;
+}
         milliseconds = MillisecondsSince(started);
         // One step of the editor's undo history: 撤销 brings the article back.
         bridge.SetEditorHtml(QString::fromStdU16String(*result));
     } catch (const EditorAccessError& error) {
         // The article stays as it was; the bar keeps what it showed last.
-        ShowFailure(this, error.message());
+        ShowFailure(this, error.Message());
         return;
     } catch (const engine::HtmlArticleError&) {
         ShowFailure(this, QStringLiteral("文章的标签嵌套超过 %1 层，无法安全地改写；文章没有改动。")
@@ -121,7 +127,7 @@ void FrmMain::CmdFt_Click() {
         converted = ConvertedCharacters(html, traditional);
         bridge.SetEditorHtml(QString::fromStdU16String(traditional));
     } catch (const EditorAccessError& error) {
-        ShowFailure(this, error.message());
+        ShowFailure(this, error.Message());
         return;
     }
     ProgressBar2->setText(QStringLiteral("转换成繁体成功！"));
@@ -134,7 +140,7 @@ void FrmMain::CmdSave_Click() {
     try {
         html = EditorBridge(*WebBrowser2).GetEditorHtml();
     } catch (const EditorAccessError& error) {
-        ShowFailure(this, error.message() + QStringLiteral("\n文件没有保存。"));
+        ShowFailure(this, error.Message() + QStringLiteral("\n文件没有保存。"));
         return;
     }
     const QString folder = ResultFolder();

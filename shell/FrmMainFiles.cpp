@@ -57,11 +57,13 @@ QString WithCrLf(QString text) {
 // The local files a drop carries, or none when it carries anything else.
 QStringList DroppedFiles(const QMimeData* mime) {
     QStringList files;
-    if (mime == nullptr || !mime->hasUrls())
+    if (mime == nullptr || !mime->hasUrls()) {
         return files;
+}
     for (const QUrl& url : mime->urls()) {
-        if (!url.isLocalFile())
+        if (!url.isLocalFile()) {
             return {};
+}
         files.append(url.toLocalFile());
     }
     return files;
@@ -98,15 +100,17 @@ void FrmMain::BuildFileMenu() {
 
 QString FrmMain::StartFolder() const {
     const QString folder = appSettings_->String(kFolderKey);
-    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+    if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
         return folder;
+}
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
 void FrmMain::FileOpen() {
     const std::optional<OpenChoice> choice = AskOpenArticle(this, StartFolder());
-    if (choice)
+    if (choice) {
         OpenArticle(choice->path, choice->encoding);
+}
 }
 
 bool FrmMain::OpenArticle(const QString& path, ArticleEncoding encoding) {
@@ -118,8 +122,9 @@ bool FrmMain::OpenArticle(const QString& path, ArticleEncoding encoding) {
         return false;
     };
     const DecodedArticle article = ReadArticleFile(path, encoding);
-    if (!article.refusal.isEmpty())
+    if (!article.refusal.isEmpty()) {
         return refuse(article.refusal);
+}
 
     QString outcome = QStringLiteral("已打开“%1”（%2，%3 个字符）")
                           .arg(name, EncodingName(article.encoding))
@@ -136,11 +141,12 @@ bool FrmMain::OpenArticle(const QString& path, ArticleEncoding encoding) {
                                  html ? QStringLiteral("importHtml") : QStringLiteral("importText"),
                                  {article.text});
         } catch (const EditorAccessError& error) {
-            return refuse(error.message());
+            return refuse(error.Message());
         }
-        if (html && removed.toInt() > 0)
+        if (html && removed.toInt() > 0) {
             outcome +=
                 QStringLiteral("；已移除 %1 个不支持的元素（脚本、表单等）").arg(removed.toInt());
+}
     }
     ShowStatus(outcome);
     RememberFile(path);
@@ -152,8 +158,9 @@ void FrmMain::RememberFile(const QString& path) {
     QStringList recent = appSettings_->Strings(kRecentKey);
     recent.removeAll(absolute);
     recent.prepend(absolute);
-    while (recent.size() > kMaxRecent)
+    while (recent.size() > kMaxRecent) {
         recent.removeLast();
+}
     appSettings_->SetStrings(kRecentKey, recent);
     appSettings_->SetString(kFolderKey, QFileInfo(absolute).absolutePath());
     appSettings_->Sync();
@@ -163,10 +170,12 @@ void FrmMain::RememberFile(const QString& path) {
 QStringList FrmMain::RecentFiles() const {
     QStringList recent;
     for (const QString& path : appSettings_->Strings(kRecentKey)) {
-        if (!path.isEmpty() && QFileInfo(path).isAbsolute() && !recent.contains(path))
+        if (!path.isEmpty() && QFileInfo(path).isAbsolute() && !recent.contains(path)) {
             recent.append(path);
-        if (recent.size() == kMaxRecent)
+}
+        if (recent.size() == kMaxRecent) {
             break;
+}
     }
     return recent;
 }
@@ -217,15 +226,16 @@ void FrmMain::FileSaveAs() {
         try {
             article = EditorBridge(*WebBrowser2).GetEditorHtml();
         } catch (const EditorAccessError& error) {
-            ShowStatus(error.message());
-            ShowMessageBox(this, error.message() + QStringLiteral("\n文件没有保存。"),
+            ShowStatus(error.Message());
+            ShowMessageBox(this, error.Message() + QStringLiteral("\n文件没有保存。"),
                            QStringLiteral("另存为"), QMessageBox::Warning);
             return;
         }
     } else {
         article = TxtContent->Text();
-        if (!lastOpenedCrlf_)
+        if (!lastOpenedCrlf_) {
             article.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
     }
     const QString suggested =
         StartFolder() + (rich ? QStringLiteral("/文章.html") : QStringLiteral("/文章.txt"));
@@ -233,8 +243,9 @@ void FrmMain::FileSaveAs() {
         kSaveEncodingKey, static_cast<int>(SaveEncoding::Utf8),
         static_cast<int>(SaveEncoding::Utf8), static_cast<int>(SaveEncoding::Gb18030)));
     const std::optional<SaveChoice> choice = AskSaveArticle(this, suggested, remembered);
-    if (!choice)
+    if (!choice) {
         return;
+}
     SaveArticleAs(choice->path, choice->encoding, article);
 }
 
@@ -252,11 +263,11 @@ bool FrmMain::SaveArticleAs(const QString& path, SaveEncoding encoding, const QS
                            {{QMessageBox::Yes, QStringLiteral("改用 GB18030")},
                             {QMessageBox::No, QStringLiteral("改用 UTF-8")},
                             {QMessageBox::Cancel, QStringLiteral("取消")}});
-        if (answer == QMessageBox::Yes)
+        if (answer == QMessageBox::Yes) {
             encoding = SaveEncoding::Gb18030;
-        else if (answer == QMessageBox::No)
+        } else if (answer == QMessageBox::No) {
             encoding = SaveEncoding::Utf8;
-        else {
+        } else {
             ShowStatus(QStringLiteral("没有保存"));
             return false;
         }
@@ -287,22 +298,26 @@ bool FrmMain::SaveArticleAs(const QString& path, SaveEncoding encoding, const QS
 
 bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) {
         return QMainWindow::eventFilter(watched, event);
+}
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget == nullptr || widget->window() != this)
+    if (widget == nullptr || widget->window() != this) {
         return QMainWindow::eventFilter(watched, event);
+}
     auto* drop = static_cast<QDropEvent*>(event);
     const QStringList files = DroppedFiles(drop->mimeData());
     // Text dropped into the text box or the editor stays theirs.
-    if (files.isEmpty())
+    if (files.isEmpty()) {
         return QMainWindow::eventFilter(watched, event);
+}
     // Files are ours: one article opens, anything else is turned away (rather than
     // its address landing in the article).
     if (files.size() != 1 || !IsArticleFile(files.front())) {
         drop->ignore();
-        if (type == QEvent::Drop)
+        if (type == QEvent::Drop) {
             ShowStatus(QStringLiteral("只能打开一个 .txt 或 .html 文件"));
+}
         return true;
     }
     drop->setDropAction(Qt::CopyAction);

@@ -101,10 +101,12 @@ QActionGroup* FrmMain::AddChoiceOption(const QString& key, const QString& captio
     group->setExclusive(true);
     QString stored = appSettings_->String(key, byDefault);
     bool known = false;
-    for (const auto& [value, text] : choices)
+    for (const auto& [value, text] : choices) {
         known = known || value == stored;
-    if (!known)
+}
+    if (!known) {
         stored = byDefault;
+}
     for (const auto& [value, text] : choices) {
         QAction* action = submenu->addAction(text);
         action->setCheckable(true);
@@ -123,16 +125,18 @@ QActionGroup* FrmMain::AddChoiceOption(const QString& key, const QString& captio
 
 QString FrmMain::OptionChoice(const QString& key) const {
     const QActionGroup* group = choices_.value(key);
-    if (group == nullptr || group->checkedAction() == nullptr)
+    if (group == nullptr || group->checkedAction() == nullptr) {
         return QString();
+}
     return group->checkedAction()->data().toString();
 }
 
 QAction* FrmMain::AddDictionaryAction(const QString& caption, const QKeySequence& shortcut) {
     TakePlaceholder(menuDictionary);
     QAction* action = menuDictionary->addAction(caption);
-    if (!shortcut.isEmpty())
+    if (!shortcut.isEmpty()) {
         action->setShortcut(shortcut);
+}
     return action;
 }
 
@@ -177,8 +181,9 @@ void FrmMain::BuildEditMenu() {
     // on, so that its keys work, and does nothing where there is nothing to do.
     connect(menuEdit, &QMenu::aboutToShow, this, &FrmMain::UpdateEditMenu);
     connect(menuEdit, &QMenu::aboutToHide, this, [this] {
-        for (QAction* action : menuEdit->actions())
+        for (QAction* action : menuEdit->actions()) {
             action->setEnabled(true);
+}
     });
 }
 
@@ -219,12 +224,13 @@ bool FrmMain::RunOnEditor(const QString& function, const QVariantList& arguments
                           QVariant* answer) {
     try {
         const QVariant result = CallEditor(*WebBrowser2, function, arguments);
-        if (answer != nullptr)
+        if (answer != nullptr) {
             *answer = result;
+}
         return true;
     } catch (const EditorAccessError& error) {
-        ShowStatus(error.message());
-        ShowMessageBox(this, error.message(), QStringLiteral("提示"), QMessageBox::Warning);
+        ShowStatus(error.Message());
+        ShowMessageBox(this, error.Message(), QStringLiteral("提示"), QMessageBox::Warning);
         return false;
     }
 }
@@ -237,8 +243,9 @@ void FrmMain::EditUndo() {
         }
         return;
     }
-    if (RunOnEditor(QStringLiteral("undo")))
+    if (RunOnEditor(QStringLiteral("undo"))) {
         ShowStatus(QStringLiteral("已撤销"));
+}
 }
 
 void FrmMain::EditRedo() {
@@ -249,8 +256,9 @@ void FrmMain::EditRedo() {
         }
         return;
     }
-    if (RunOnEditor(QStringLiteral("redo")))
+    if (RunOnEditor(QStringLiteral("redo"))) {
         ShowStatus(QStringLiteral("已重做"));
+}
 }
 
 void FrmMain::EditSelectAll() {
@@ -279,8 +287,9 @@ void FrmMain::EditPaste() {
     const bool html = clip->hasHtml();
     QVariant removed;
     if (!RunOnEditor(html ? QStringLiteral("pasteHtml") : QStringLiteral("pasteText"),
-                     {html ? clip->html() : clip->text()}, &removed))
+                     {html ? clip->html() : clip->text()}, &removed)) {
         return;
+}
     const int count = removed.toInt();
     ShowStatus(count > 0
                    ? QStringLiteral("已粘贴；已移除 %1 个不支持的元素（脚本、表单等）").arg(count)
@@ -294,8 +303,9 @@ void FrmMain::EditClearArticle() {
         ShowStatus(QStringLiteral("已清除文章（可撤销）"));
         return;
     }
-    if (RunOnEditor(QStringLiteral("clearArticle")))
+    if (RunOnEditor(QStringLiteral("clearArticle"))) {
         ShowStatus(QStringLiteral("已清除文章（可撤销）"));
+}
 }
 
 } // namespace rewrix

@@ -20,14 +20,16 @@ void FrmMain::BuildReviewMenu() {
     actionShowChanges_ =
         AddOption(QStringLiteral("review/showChanges"), QStringLiteral("显示改动(&V)"), false);
     connect(actionShowChanges_, &QAction::toggled, this, [this](bool on) {
-        if (!on)
+        if (!on) {
             ClearChanges();
+}
     });
 }
 
 void FrmMain::ClearChanges() {
-    if (plainChanges_ != nullptr)
+    if (plainChanges_ != nullptr) {
         plainChanges_->Clear();
+}
     if (richChangesShown_) {
         richChangesShown_ = false;
         // The editor drops its marks by itself on the next edit; a page that
@@ -45,12 +47,14 @@ void FrmMain::ShowPlainReview(const std::u16string& article, const std::u16strin
     ShowStatus(RewriteStatusLine(
         MeasureForWindow(article, result, report.replacements, report.originalCodePointsRemoved),
         milliseconds));
-    if (!actionShowChanges_->isChecked() || report.spans.empty())
+    if (!actionShowChanges_->isChecked() || report.spans.empty()) {
         return;
+}
     std::vector<ChangeHighlight::Stretch> stretches;
     stretches.reserve(report.spans.size());
-    for (const engine::ReplacedSpan& span : report.spans)
+    for (const engine::ReplacedSpan& span : report.spans) {
         stretches.push_back({span.offset, span.length, span.original});
+}
     plainChanges_->Show(ChangeHighlight::InBox(result, stretches));
 }
 
@@ -59,15 +63,17 @@ void FrmMain::ShowRichReview(const std::u16string& article, const std::u16string
     ShowStatus(RewriteStatusLine(
         MeasureForWindow(article, result, report.replacements, report.originalCodePointsRemoved),
         milliseconds));
-    if (!actionShowChanges_->isChecked() || report.spans.empty())
+    if (!actionShowChanges_->isChecked() || report.spans.empty()) {
         return;
+}
     // Offsets into the text content, which the editor finds again in its own
     // text nodes; the replaced text goes along so that it can check them.
     QVariantList spans;
     spans.reserve(static_cast<qsizetype>(report.spans.size()));
     for (const engine::ReplacedSpan& span : report.spans) {
-        if (span.offset + span.length > result.size())
+        if (span.offset + span.length > result.size()) {
             continue;
+}
         spans.append(QVariantMap{
             {QStringLiteral("offset"), static_cast<qulonglong>(span.offset)},
             {QStringLiteral("length"), static_cast<qulonglong>(span.length)},

@@ -50,17 +50,20 @@ void FrmMain::BuildSafeRewriteOptions() {
     terms->setObjectName(QStringLiteral("actionProtectedTerms"));
     connect(terms, &QAction::triggered, this, &FrmMain::EditProtectedTerms);
     connect(wholeWords, &QAction::toggled, this, [this](bool on) {
-        if (on)
+        if (on) {
             StartSegmenterLoad();
+}
     });
     // Once the window is up, so that start-up does not share the processor with it.
-    if (wholeWords->isChecked())
+    if (wholeWords->isChecked()) {
         QTimer::singleShot(0, this, [this] { StartSegmenterLoad(); });
+}
 }
 
 void FrmMain::StartSegmenterLoad() {
-    if (segmenterLoad_)
+    if (segmenterLoad_) {
         return;
+}
     auto load = std::make_shared<SegmenterLoad>();
     const std::filesystem::path dictionary =
         engine::WordSegmenter::ShippedDictionary(programDir_.toStdU16String());
@@ -78,8 +81,9 @@ std::optional<engine::SynonymSettings> FrmMain::SynonymSettingsForRewrite() {
     engine::SynonymSettings settings;
     settings.protectTokens = OptionChecked(kProtectTokens);
     settings.vary = OptionChecked(kVary);
-    for (const QString& term : appSettings_->Strings(kProtectedTerms))
+    for (const QString& term : appSettings_->Strings(kProtectedTerms)) {
         settings.protectedTerms.push_back(term.toStdU16String());
+}
     if (OptionChecked(kWholeWords)) {
         StartSegmenterLoad();
         const std::shared_ptr<const engine::WordSegmenter>& segmenter =
@@ -122,12 +126,14 @@ void FrmMain::EditProtectedTerms() {
     });
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     dialog.resize(360, 300);
-    if (dialog.exec() != QDialog::Accepted)
+    if (dialog.exec() != QDialog::Accepted) {
         return;
+}
     QStringList terms;
     for (const std::u16string& term :
-         engine::ParseTermLines(edit->toPlainText().toStdU16String()))
+         engine::ParseTermLines(edit->toPlainText().toStdU16String())) {
         terms.append(QString::fromStdU16String(term));
+}
     appSettings_->SetStrings(kProtectedTerms, terms);
     appSettings_->Sync();
     ShowStatus(terms.isEmpty() ? QStringLiteral("没有锁定词")

@@ -32,8 +32,9 @@ QString WriteResultFile(const QString& programDir, const QString& html) {
     const std::string why =
         platform::WriteFileAtomically(std::filesystem::path(QFile::encodeName(path).toStdString()),
                                       ResultFileBytes(html), *CurrentOps());
-    if (why.empty())
+    if (why.empty()) {
         return {};
+}
     return QStringLiteral("无法保存文件“%1”：%2")
         .arg(path, FailureReason(QString::fromStdString(why)));
 }

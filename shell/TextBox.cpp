@@ -22,8 +22,9 @@ QString TextBox::ToCrLf(const QString& boxText) {
             out += QStringLiteral("\r\n");
         } else if (c == QLatin1Char('\r')) {
             out += QStringLiteral("\r\n");
-            if (i + 1 < boxText.size() && boxText[i + 1] == QLatin1Char('\n'))
+            if (i + 1 < boxText.size() && boxText[i + 1] == QLatin1Char('\n')) {
                 ++i;
+}
         } else {
             out += c;
         }

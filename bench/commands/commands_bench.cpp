@@ -33,15 +33,17 @@ QString Paragraph(int64_t i) {
 
 QString Html(int64_t paragraphs) {
     QString html;
-    for (int64_t i = 0; i < paragraphs; ++i)
+    for (int64_t i = 0; i < paragraphs; ++i) {
         html += QStringLiteral("<p>") + Paragraph(i) + QStringLiteral("</p>");
+}
     return html;
 }
 
 QString Plain(int64_t paragraphs) {
     QStringList lines;
-    for (int64_t i = 0; i < paragraphs; ++i)
+    for (int64_t i = 0; i < paragraphs; ++i) {
         lines << Paragraph(i);
+}
     return lines.join(QStringLiteral("\r\n\r\n"));
 }
 
@@ -51,17 +53,20 @@ rewrix::EditorBridge Editor() {
 
 void BM_ResultFileBytes(benchmark::State& state) {
     const QString html = Html(state.range(0));
-    for (auto _ : state)
+    for (auto _ : state) {
         benchmark::DoNotOptimize(rewrix::ResultFileBytes(html));
+}
     state.SetBytesProcessed(state.iterations() * html.size() * 2);
 }
 BENCHMARK(BM_ResultFileBytes)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_WriteResultFile(benchmark::State& state) {
     const QString html = Html(state.range(0));
-    for (auto _ : state)
-        if (!rewrix::WriteResultFile(programDir->path(), html).isEmpty())
+    for (auto _ : state) {
+        if (!rewrix::WriteResultFile(programDir->path(), html).isEmpty()) {
             state.SkipWithError("the result file could not be written");
+}
+}
     state.SetBytesProcessed(state.iterations() * html.size() * 2);
 }
 BENCHMARK(BM_WriteResultFile)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
@@ -104,8 +109,9 @@ BENCHMARK(BM_CmdFt)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecon
 
 void BM_CmdSave(benchmark::State& state) {
     Editor().SetEditorHtml(Html(state.range(0)));
-    for (auto _ : state)
+    for (auto _ : state) {
         window->CmdSave_Click();
+}
 }
 BENCHMARK(BM_CmdSave)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -131,8 +137,9 @@ int main(int argc, char** argv) {
     window = std::make_unique<rewrix::FrmMain>(settings);
     // The save confirmation is answered at once.
     SetMessageBoxHook([](const MessageBoxCall&) { return QMessageBox::Ok; });
-    if (!window->Form_Load())
+    if (!window->Form_Load()) {
         return 1;
+}
     rewrix::bench::WaitUntilLoaded(*window->WebBrowser2);
 
     benchmark::Initialize(&argc, argv);

@@ -13,14 +13,14 @@ namespace {
 using namespace rewrix;
 
 const bench::SyntheticDictionary& Synthetic() {
-    static const bench::SyntheticDictionary dictionary = bench::MakeSyntheticDictionary();
-    return dictionary;
+    static const bench::SyntheticDictionary kDictionary = bench::MakeSyntheticDictionary();
+    return kDictionary;
 }
 
 const engine::DictTable& Shipped() {
-    static const engine::DictTable table =
+    static const engine::DictTable kTable =
         engine::LoadDict(REWRIX_SOURCE_DIR "/program/data/dict.dict");
-    return table;
+    return kTable;
 }
 
 template <typename Replace>
@@ -106,7 +106,7 @@ namespace {
 // The worst case for skipping: every entry is present and changes the whole
 // article, (甲, 乙) then (乙, 甲) and so on, 2,000 entries over 20,000 characters.
 const engine::DictTable& PingPong() {
-    static const engine::DictTable table = [] {
+    static const engine::DictTable kTable = [] {
         engine::DictTable t;
         for (int i = 0; i < 1'000; ++i) {
             t.Add(u"甲", u"乙");
@@ -114,7 +114,7 @@ const engine::DictTable& PingPong() {
         }
         return t;
     }();
-    return table;
+    return kTable;
 }
 
 void BM_ReplaceSynonymsEveryEntryPresent(benchmark::State& state) {
@@ -176,13 +176,13 @@ Dense MakeDense(int rounds, bool grow) {
 }
 
 const Dense& DenseSameLength() {
-    static const Dense d = MakeDense(10, false); // 2,000 entries
-    return d;
+    static const Dense kD = MakeDense(10, false); // 2,000 entries
+    return kD;
 }
 
 const Dense& DenseGrowing() {
-    static const Dense d = MakeDense(2, true); // 400 entries, 20,000 → 60,000
-    return d;
+    static const Dense kD = MakeDense(2, true); // 400 entries, 20,000 → 60,000
+    return kD;
 }
 
 template <typename Replace>

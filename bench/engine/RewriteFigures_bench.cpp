@@ -13,11 +13,11 @@ namespace {
 using namespace rewrix;
 
 void BM_RewriteFigures(benchmark::State& state) {
-    static const bench::SyntheticDictionary dictionary = bench::MakeSyntheticDictionary();
+    static const bench::SyntheticDictionary kDictionary = bench::MakeSyntheticDictionary();
     const std::u16string article =
-        bench::MakeArticle(static_cast<std::size_t>(state.range(0)), dictionary.present);
+        bench::MakeArticle(static_cast<std::size_t>(state.range(0)), kDictionary.present);
     engine::NullProgress progress;
-    const std::u16string rewritten = engine::ReplaceSynonyms(article, dictionary.base, progress);
+    const std::u16string rewritten = engine::ReplaceSynonyms(article, kDictionary.base, progress);
     engine::RewriteFigures figures;
     for (auto _ : state) {
         figures = engine::MeasureRewrite(article, rewritten, 1, 0);

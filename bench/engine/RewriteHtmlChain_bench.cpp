@@ -15,9 +15,9 @@ namespace {
 using namespace rewrix;
 
 const engine::DictTable& Shipped() {
-    static const engine::DictTable table =
+    static const engine::DictTable kTable =
         engine::LoadDict(REWRIX_SOURCE_DIR "/program/data/dict.dict");
-    return table;
+    return kTable;
 }
 
 std::vector<std::u16string> Vocabulary() {
@@ -46,7 +46,7 @@ struct Pair {
 };
 
 const Pair& OneMegabyte() {
-    static const Pair pair = [] {
+    static const Pair kPair = [] {
         Pair p;
         const std::u16string words = bench::MakeArticle(600'000, Vocabulary(), 13);
         std::size_t at = 0, block = 0;
@@ -87,7 +87,7 @@ const Pair& OneMegabyte() {
         }
         return p;
     }();
-    return pair;
+    return kPair;
 }
 
 void Report(benchmark::State& state, std::size_t in, std::size_t out) {

@@ -27,24 +27,24 @@ long ResidentKilobytes() {
 }
 
 const engine::WordSegmenter& Segmenter() {
-    static const std::unique_ptr<engine::WordSegmenter> segmenter = [] {
+    static const std::unique_ptr<engine::WordSegmenter> kSegmenter = [] {
         std::string error;
         return engine::WordSegmenter::Load(kDictionary, error);
     }();
-    return *segmenter;
+    return *kSegmenter;
 }
 
 const bench::SyntheticDictionary& Synthetic() {
-    static const bench::SyntheticDictionary dictionary = bench::MakeSyntheticDictionary();
-    return dictionary;
+    static const bench::SyntheticDictionary kDictionary = bench::MakeSyntheticDictionary();
+    return kDictionary;
 }
 
 // Real words: an article made of the shipped dictionary's words.
 std::u16string ShippedWordsArticle(std::size_t length) {
-    static const engine::DictTable table =
+    static const engine::DictTable kTable =
         engine::LoadDict(REWRIX_SOURCE_DIR "/program/data/dict.dict");
     std::vector<std::u16string> words;
-    for (const engine::DictTable::Entry& e : table.Entries()) {
+    for (const engine::DictTable::Entry& e : kTable.Entries()) {
         words.push_back(e.word);
     }
     return bench::MakeArticle(length, words);

@@ -17,10 +17,12 @@ void BM_FetchInfoClosedPort(benchmark::State& state) {
     const QUrl address(QString("http://127.0.0.1:%1/software/wyc/info.txt").arg(ClosedPort()));
     bool shown = false;
     const InfoTarget target{[&] { shown = true; }, [](const QString&) {}};
-    for (auto _ : state)
+    for (auto _ : state) {
         FetchInfo(target, address);
-    if (shown)
+}
+    if (shown) {
         state.SkipWithError("a closed port showed an announcement");
+}
 }
 // Registered first: its single run pays for the network stack's first use,
 // as start-up does.
@@ -37,10 +39,12 @@ void BM_FetchInfoSmallAnnouncement(benchmark::State& state) {
         QString::fromUtf8("新版发布,http://a.example/;使用说明,http://b.example/\r\n").toUtf8());
     QString caption;
     const InfoTarget target{[] {}, [&](const QString& text) { caption = text; }};
-    for (auto _ : state)
+    for (auto _ : state) {
         FetchInfo(target, server.Url());
-    if (caption.isEmpty())
+}
+    if (caption.isEmpty()) {
         state.SkipWithError("no announcement arrived");
+}
 }
 BENCHMARK(BM_FetchInfoSmallAnnouncement)->Unit(benchmark::kMillisecond);
 
@@ -49,8 +53,9 @@ BENCHMARK(BM_FetchInfoSmallAnnouncement)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
+}
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

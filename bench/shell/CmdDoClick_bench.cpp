@@ -24,7 +24,7 @@ using namespace rewrix;
 
 namespace {
 
-void BM_CmdDo_Click(benchmark::State& state) {
+void BmCmdDoClick(benchmark::State& state) {
     const bench::SyntheticDictionary dictionary = bench::MakeSyntheticDictionary();
     QTemporaryDir dir;
     rewrix::test::PrepareProgramDir(dir.path());
@@ -55,7 +55,7 @@ void BM_CmdDo_Click(benchmark::State& state) {
     // The bar presents once per DrawBar.
     int barDraws = 0;
     QObject::connect(
-        qobject_cast<ControlHost*>(window.controlWindow(QStringLiteral("ProgressBar1"))),
+        qobject_cast<ControlHost*>(window.ControlWindow(QStringLiteral("ProgressBar1"))),
         &ControlHost::Presented, [&barDraws] { ++barDraws; });
     for (auto _ : state) {
         state.PauseTiming();
@@ -69,7 +69,7 @@ void BM_CmdDo_Click(benchmark::State& state) {
     // DrawBar calls per click (a picture that would not change is not painted again).
     state.counters["bar_draws"] = benchmark::Counter(barDraws, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_CmdDo_Click)->Arg(20'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BmCmdDoClick)->Arg(20'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -51,14 +51,15 @@ int main(int argc, char** argv) {
     bool windowOnly = false;
     const QStringList args = QCoreApplication::arguments();
     for (int i = 1; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--window"))
+        if (args[i] == QLatin1String("--window")) {
             windowOnly = true;
-        else if (i + 1 >= args.size())
+        } else if (i + 1 >= args.size()) {
             break;
-        else if (args[i] == QLatin1String("--screenshot"))
+        } else if (args[i] == QLatin1String("--screenshot")) {
             screenshot = args[++i];
-        else if (args[i] == QLatin1String("--settle-ms"))
+        } else if (args[i] == QLatin1String("--settle-ms")) {
             settleMs = args[++i].toInt();
+}
     }
 
     rewrix::FrmMainSettings settings;
@@ -73,8 +74,9 @@ int main(int argc, char** argv) {
         QObject::connect(
             poll, &QTimer::timeout, &window, [&window, poll, screenshot, settleMs, windowOnly] {
                 QWindow* handle = window.windowHandle();
-                if (handle == nullptr || !handle->isExposed())
+                if (handle == nullptr || !handle->isExposed()) {
                     return;
+}
                 poll->stop();
                 std::printf("shown %lld\n", RealtimeNs());
                 std::fflush(stdout);

@@ -348,11 +348,11 @@ std::string FiguresOf(std::string line) {
     if (line.ends_with('\n')) {
         line.pop_back();
     }
-    static const std::regex shape(
+    static const std::regex kShape(
         R"(^(\{"input":"(?:[^"\\]|\\.)*","replacements":\d+,"changed":\d\.\d{4},)"
         R"("similarity":\d\.\d{4},"originality":\d+,"simhash_distance":\d+),"milliseconds":\d+\}$)");
     std::smatch match;
-    return std::regex_match(line, match, shape) ? match[1].str() : std::string();
+    return std::regex_match(line, match, kShape) ? match[1].str() : std::string();
 }
 
 std::vector<std::string> Lines(const std::string& text) {

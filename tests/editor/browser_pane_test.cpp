@@ -18,7 +18,7 @@ using Status = ScriptAnswer::Status;
 namespace {
 
 // A port on the loopback address that nothing listens on.
-quint16 closedLoopbackPort() {
+quint16 ClosedLoopbackPort() {
     QTcpServer probe;
     EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
     const quint16 port = probe.serverPort();
@@ -26,7 +26,7 @@ quint16 closedLoopbackPort() {
     return port;
 }
 
-QString writePage(QTemporaryDir& dir, const QString& name, const QByteArray& html) {
+QString WritePage(QTemporaryDir& dir, const QString& name, const QByteArray& html) {
     const QString path = dir.filePath(name);
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
@@ -34,12 +34,15 @@ QString writePage(QTemporaryDir& dir, const QString& name, const QByteArray& htm
     return path;
 }
 
-int darkPixels(const QImage& image) {
+int DarkPixels(const QImage& image) {
     int dark = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 128)
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128) {
                 ++dark;
+}
+}
+}
     return dark;
 }
 
@@ -48,20 +51,20 @@ int darkPixels(const QImage& image) {
 TEST(BrowserPane, NavigateReturnsAtOnceAndLoadsALocalPath) {
     QTemporaryDir dir;
     const QString path =
-        writePage(dir, "page.html", "<!DOCTYPE html><title>t</title><p id=p>本地页面</p>");
+        WritePage(dir, "page.html", "<!DOCTYPE html><title>t</title><p id=p>本地页面</p>");
     BrowserPane pane;
     pane.Navigate(path);
     EXPECT_EQ(pane.loadState(), BrowserPane::LoadState::Loading);
     EXPECT_EQ(pane.requestedUrl(), QUrl::fromLocalFile(path));
-    ASSERT_TRUE(waitUntil([&] { return pane.loadState() == BrowserPane::LoadState::Loaded; }));
-    EXPECT_EQ(eval(pane, "document.getElementById('p').textContent").toString(), "本地页面");
+    ASSERT_TRUE(WaitUntil([&] { return pane.loadState() == BrowserPane::LoadState::Loaded; }));
+    EXPECT_EQ(Eval(pane, "document.getElementById('p').textContent").toString(), "本地页面");
 }
 
 TEST(BrowserPane, MissingLocalFileFailsToLoad) {
     QTemporaryDir dir;
     BrowserPane pane;
     pane.Navigate(dir.filePath("absent.html"));
-    ASSERT_TRUE(waitUntil([&] { return pane.loadState() == BrowserPane::LoadState::Failed; }));
+    ASSERT_TRUE(WaitUntil([&] { return pane.loadState() == BrowserPane::LoadState::Failed; }));
     EXPECT_FALSE(pane.showingFallback());
 }
 
@@ -72,9 +75,9 @@ TEST(BrowserPane, UnreachableProductPageShowsOurOwnPage) {
     pane.setFallbackName("Rewrix");
     QSignalSpy shown(&pane, &BrowserPane::fallbackShown);
     const QString address =
-        QString("http://127.0.0.1:%1/software/wyc/wyc.html").arg(closedLoopbackPort());
+        QString("http://127.0.0.1:%1/software/wyc/wyc.html").arg(ClosedLoopbackPort());
     pane.Navigate(address);
-    ASSERT_TRUE(waitUntil([&] { return shown.count() > 0; }));
+    ASSERT_TRUE(WaitUntil([&] { return shown.count() > 0; }));
     EXPECT_TRUE(pane.showingFallback());
     EXPECT_EQ(pane.loadState(), BrowserPane::LoadState::Failed);
     EXPECT_EQ(pane.requestedUrl(), QUrl(address));
@@ -82,27 +85,27 @@ TEST(BrowserPane, UnreachableProductPageShowsOurOwnPage) {
 
     QString html;
     pane.page()->toHtml([&](const QString& h) { html = h; });
-    ASSERT_TRUE(waitUntil([&] { return !html.isEmpty(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !html.isEmpty(); }));
     EXPECT_TRUE(html.contains("<h1>Rewrix</h1>"));
 
     // The page really is drawn on the offscreen platform: the dark title shows up.
-    ASSERT_TRUE(waitUntil([&] { return darkPixels(pane.grab().toImage()) > 50; }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return DarkPixels(pane.grab().toImage()) > 50; }, 10000));
 }
 
 TEST(BrowserPane, ReachablePageIsNotReplacedByTheFallback) {
     QTemporaryDir dir;
-    const QString path = writePage(dir, "ok.html", "<!DOCTYPE html><title>ok</title>");
+    const QString path = WritePage(dir, "ok.html", "<!DOCTYPE html><title>ok</title>");
     BrowserPane pane;
     pane.setFallbackName("Rewrix");
-    ASSERT_TRUE(loadAndWait(pane, path));
-    pause(200);
+    ASSERT_TRUE(LoadAndWait(pane, path));
+    Pause(200);
     EXPECT_FALSE(pane.showingFallback());
     EXPECT_EQ(pane.title(), "ok");
 }
 
 TEST(ScriptBridge, ReturnsTheScriptsValueOrItsError) {
     BrowserPane pane;
-    ASSERT_TRUE(loadAndWait(pane, "data:text/html,<p>x</p>"));
+    ASSERT_TRUE(LoadAndWait(pane, "data:text/html,<p>x</p>"));
 
     ScriptAnswer answer = ScriptBridge::Run(pane, "return [1 + 1, 'двa字', true];", 5s);
     ASSERT_EQ(answer.status, Status::Ok);
@@ -125,21 +128,21 @@ TEST(ScriptBridge, RefusesAPaneWithoutALoadedPage) {
     EXPECT_EQ(ScriptBridge::Run(never, "return 1;", 1s).status, Status::PageNotLoaded);
 
     BrowserPane failed;
-    failed.Navigate(QString("http://127.0.0.1:%1/").arg(closedLoopbackPort()));
-    ASSERT_TRUE(waitUntil([&] { return failed.loadState() == BrowserPane::LoadState::Failed; }));
+    failed.Navigate(QString("http://127.0.0.1:%1/").arg(ClosedLoopbackPort()));
+    ASSERT_TRUE(WaitUntil([&] { return failed.loadState() == BrowserPane::LoadState::Failed; }));
     EXPECT_EQ(ScriptBridge::Run(failed, "return 1;", 1s).status, Status::PageNotLoaded);
 
     BrowserPane fallback;
     fallback.setFallbackName("Rewrix");
     QSignalSpy shown(&fallback, &BrowserPane::fallbackShown);
-    fallback.Navigate(QString("http://127.0.0.1:%1/").arg(closedLoopbackPort()));
-    ASSERT_TRUE(waitUntil([&] { return shown.count() > 0; }));
+    fallback.Navigate(QString("http://127.0.0.1:%1/").arg(ClosedLoopbackPort()));
+    ASSERT_TRUE(WaitUntil([&] { return shown.count() > 0; }));
     EXPECT_EQ(ScriptBridge::Run(fallback, "return 1;", 1s).status, Status::PageNotLoaded);
 }
 
 TEST(ScriptBridge, GivesUpOnABusyPageAndIgnoresItsLateAnswer) {
     BrowserPane pane;
-    ASSERT_TRUE(loadAndWait(pane, "data:text/html,<p>x</p>"));
+    ASSERT_TRUE(LoadAndWait(pane, "data:text/html,<p>x</p>"));
     QElapsedTimer clock;
     clock.start();
     const ScriptAnswer late = ScriptBridge::Run(
@@ -155,7 +158,7 @@ TEST(ScriptBridge, GivesUpOnABusyPageAndIgnoresItsLateAnswer) {
 
 TEST(ScriptBridge, APaneDestroyedWhileWaitingEndsTheWait) {
     auto* pane = new BrowserPane;
-    ASSERT_TRUE(loadAndWait(*pane, "data:text/html,<p>x</p>"));
+    ASSERT_TRUE(LoadAndWait(*pane, "data:text/html,<p>x</p>"));
     QTimer::singleShot(200, [pane] { delete pane; });
     QElapsedTimer clock;
     clock.start();

@@ -49,7 +49,7 @@ public:
             }
         });
     }
-    QString at() const { return QString("http://127.0.0.1:%1").arg(server_.serverPort()); }
+    QString At() const { return QString("http://127.0.0.1:%1").arg(server_.serverPort()); }
     int connections = 0;
 
 private:
@@ -59,22 +59,22 @@ private:
 class Page : public ::testing::Test {
 protected:
     void SetUp() override {
-        pane.resize(640, 420);
-        pane.setLocalOnly(true);
-        ASSERT_TRUE(loadAndWait(pane, kEditorPage));
+        pane_.resize(640, 420);
+        pane_.setLocalOnly(true);
+        ASSERT_TRUE(LoadAndWait(pane_, kEditorPage));
     }
 
     QVariant Call(const QString& function, const QVariantList& arguments = {},
                   std::chrono::milliseconds limit = 30s) {
-        return CallEditor(pane, function, arguments, limit);
+        return CallEditor(pane_, function, arguments, limit);
     }
     QVariant InArticle(const QString& statements) {
         return ScriptBridge::Run(
-                   pane, "var doc = window.frames[0].document; var body = doc.body;\n" + statements,
+                   pane_, "var doc = window.frames[0].document; var body = doc.body;\n" + statements,
                    30s)
             .value;
     }
-    QString Html() { return bridge.GetEditorHtml(); }
+    QString Html() { return bridge_.GetEditorHtml(); }
     // As a paste from the clipboard reaches the article.
     void PasteEvent(const QString& type, const QString& data) {
         InArticle(QString("body.focus(); var dt = new DataTransfer(); dt.setData(%1, %2);"
@@ -83,7 +83,7 @@ protected:
                       .arg(JsString(type), JsString(data)));
     }
     QString Notice() {
-        return eval(pane, "document.getElementById('notice').hidden ? '' :"
+        return Eval(pane_, "document.getElementById('notice').hidden ? '' :"
                           " document.getElementById('notice').textContent")
             .toString();
     }
@@ -95,16 +95,16 @@ protected:
                       .arg(child));
     }
     void ShowAndFocus() {
-        pane.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
+        pane_.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane_));
         InArticle("window.frames[0].focus(); body.focus(); return 0;");
     }
-    QWidget* Keys() { return pane.focusProxy(); }
+    QWidget* Keys() { return pane_.focusProxy(); }
     bool Becomes(const QString& html) {
-        return waitUntil([&] { return Html() == html; }, 5000);
+        return WaitUntil([&] { return Html() == html; }, 5000);
     }
     bool ArticleScriptRan() {
-        return eval(pane, "typeof window.top.ran !== 'undefined'").toBool();
+        return Eval(pane_, "typeof window.top.ran !== 'undefined'").toBool();
     }
     int MarkBoxes() {
         return InArticle("var layer = doc.documentElement.lastElementChild;"
@@ -112,8 +112,8 @@ protected:
             .toInt();
     }
 
-    BrowserPane pane;
-    EditorBridge bridge{pane};
+    BrowserPane pane_;
+    EditorBridge bridge_{pane_};
 };
 
 } // namespace
@@ -121,9 +121,9 @@ protected:
 // Images (a data: one shown, a remote one a box that loads nothing), a 3 x 2 table,
 // links of the kept kinds; the script, the form and the handler are counted and told.
 TEST_F(Page, PasteKeepsImagesTablesAndLinksAndTellsWhatItRemoved) {
-    pane.show();
+    pane_.show();
     Listener listener;
-    const QString remote = listener.at() + "/remote.png";
+    const QString remote = listener.At() + "/remote.png";
     const QString pasted =
         "<p>图一<img src=\"" + kPng + "\" alt=\"小图\">图二<img src=\"" + remote +
         "\" alt=\"远程图片\" width=\"120\"></p>"
@@ -133,7 +133,7 @@ TEST_F(Page, PasteKeepsImagesTablesAndLinksAndTellsWhatItRemoved) {
         "<p>见<a href=\"https://example.invalid/a\">链接</a>和"
         "<a href=\"mailto:someone@example.invalid\">邮件</a></p>"
         "<script>top.ran = 'script'</script><form action=\"" +
-        listener.at() + "/form\"><p>表单里的字</p></form><p onclick=\"top.ran = 'click'\">点我</p>";
+        listener.At() + "/form\"><p>表单里的字</p></form><p onclick=\"top.ran = 'click'\">点我</p>";
     const char* kept[] = {
         "<img src=\"data:image/png;base64,", "\" alt=\"小图\">",
         "alt=\"远程图片\" width=\"120\">", "<caption>成绩</caption>",
@@ -144,21 +144,23 @@ TEST_F(Page, PasteKeepsImagesTablesAndLinksAndTellsWhatItRemoved) {
 
     for (const bool intoEmpty : {true, false}) {
         SCOPED_TRACE(intoEmpty ? "into an empty article" : "into the middle of an article");
-        eval(pane, "(function(){ document.getElementById('notice').hidden = true; return 0; })()");
+        Eval(pane_, "(function(){ document.getElementById('notice').hidden = true; return 0; })()");
         if (intoEmpty) {
-            bridge.SetEditorHtml("");
+            bridge_.SetEditorHtml("");
             PasteEvent("text/html", pasted);
         } else {
-            bridge.SetEditorHtml("<p>前文</p><p>后文</p>");
+            bridge_.SetEditorHtml("<p>前文</p><p>后文</p>");
             CaretAtEndOf(0);
             EXPECT_EQ(Call("pasteHtml", {pasted}).toInt(), 3);
         }
         const QString html = Html();
-        for (const char* k : kept)
+        for (const char* k : kept) {
             EXPECT_TRUE(html.contains(QString::fromUtf8(k))) << k << "\n" << html.toStdString();
+}
         EXPECT_TRUE(html.contains("<img src=\"" + remote + "\"")) << html.toStdString();
-        for (const char* g : gone)
+        for (const char* g : gone) {
             EXPECT_FALSE(html.contains(QString::fromUtf8(g))) << g << "\n" << html.toStdString();
+}
         EXPECT_EQ(html.count("<tr>"), 3) << html.toStdString();
         EXPECT_EQ(html.count("<td") + html.count("<th>"), 6) << html.toStdString();
         if (!intoEmpty) {
@@ -168,7 +170,7 @@ TEST_F(Page, PasteKeepsImagesTablesAndLinksAndTellsWhatItRemoved) {
         EXPECT_EQ(Notice(), "已移除 3 个不支持的元素（脚本、表单等）");
 
         // The data: image is shown; the remote one is a box with room for its alt text.
-        ASSERT_TRUE(waitUntil([&] {
+        ASSERT_TRUE(WaitUntil([&] {
             return InArticle("return doc.images[0].complete && doc.images[0].naturalWidth;")
                        .toInt() == 1;
         }));
@@ -177,7 +179,7 @@ TEST_F(Page, PasteKeepsImagesTablesAndLinksAndTellsWhatItRemoved) {
         // A link is not followed inside the editor.
         InArticle("doc.querySelector('a').click(); return 0;");
     }
-    pause(800);
+    Pause(800);
     EXPECT_EQ(listener.connections, 0);
     EXPECT_FALSE(ArticleScriptRan());
     EXPECT_TRUE(Html().contains("<p>后文</p>"));
@@ -186,9 +188,9 @@ TEST_F(Page, PasteKeepsImagesTablesAndLinksAndTellsWhatItRemoved) {
 // Everything an attacker would put into an article, pasted and opened as a file: nothing
 // runs, nothing loads, the frame stays where it is, and the user is told.
 TEST_F(Page, HostileHtmlNeverRunsNorLoadsAndIsCounted) {
-    pane.show();
+    pane_.show();
     Listener listener;
-    const QString at = listener.at();
+    const QString at = listener.At();
     const QString hostile =
         QString("<base href=\"%1/\"><meta http-equiv=refresh content=\"0;url=%1/r\">"
                 "<p>正文<a href=\"javascript:top.ran='href'\">坏链接</a>"
@@ -204,15 +206,15 @@ TEST_F(Page, HostileHtmlNeverRunsNorLoadsAndIsCounted) {
                 "<video src=\"%1/v.mp4\" autoplay></video><div onmouseover=\"top.ran='div'\">"
                 "<p>留下的字</p></div>")
             .arg(at);
-    const QString frameAddress = eval(pane, "frames[0].location.href").toString();
+    const QString frameAddress = Eval(pane_, "frames[0].location.href").toString();
     for (const bool asFile : {false, true}) {
         SCOPED_TRACE(asFile ? "opened" : "pasted");
-        eval(pane, "(function(){ document.getElementById('notice').hidden = true; return 0; })()");
+        Eval(pane_, "(function(){ document.getElementById('notice').hidden = true; return 0; })()");
         int removed = 0;
         if (asFile) {
             removed = Call("importHtml", {hostile}).toInt();
         } else {
-            bridge.SetEditorHtml("");
+            bridge_.SetEditorHtml("");
             PasteEvent("text/html", hostile);
             removed = Notice().section(' ', 1, 1).toInt();
         }
@@ -222,17 +224,18 @@ TEST_F(Page, HostileHtmlNeverRunsNorLoadsAndIsCounted) {
         for (const char* g : {"<base", "<meta", "javascript", "JaVaScRiPt", "onerror", "<iframe",
                               "srcdoc", "<form", "<input", "<button", "url(", "<style", "<link",
                               "<svg", "<math", "<object", "<embed", "<video", "onmouseover",
-                              "style="})
+                              "style="}) {
             EXPECT_FALSE(html.contains(QString::fromUtf8(g))) << g << "\n" << html.toStdString();
+}
         EXPECT_TRUE(html.contains("<p>留下的字</p>")) << html.toStdString();
         EXPECT_TRUE(html.contains("坏链接")) << html.toStdString();
         InArticle("var links = doc.querySelectorAll('a');"
                   "for (var i = 0; i < links.length; i++) links[i].click(); return 0;");
     }
-    pause(1500);
+    Pause(1500);
     EXPECT_EQ(listener.connections, 0);
-    EXPECT_FALSE(ArticleScriptRan()) << eval(pane, "String(top.ran)").toString().toStdString();
-    EXPECT_EQ(eval(pane, "frames[0].location.href").toString(), frameAddress);
+    EXPECT_FALSE(ArticleScriptRan()) << Eval(pane_, "String(top.ran)").toString().toStdString();
+    EXPECT_EQ(Eval(pane_, "frames[0].location.href").toString(), frameAddress);
 }
 
 // Ctrl+A and Delete (or Backspace) on an article that starts with a heading leave nothing,
@@ -241,7 +244,7 @@ TEST_F(Page, ClearingLeavesNoHeadingToCaptureThePaste) {
     ShowAndFocus();
     for (const Qt::Key key : {Qt::Key_Delete, Qt::Key_Backspace}) {
         SCOPED_TRACE(key == Qt::Key_Delete ? "Delete" : "Backspace");
-        bridge.SetEditorHtml("<h2>标题</h2><p>正文第一段。</p>");
+        bridge_.SetEditorHtml("<h2>标题</h2><p>正文第一段。</p>");
         CaretAtEndOf(1);
         QTest::keyClick(Keys(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(Keys(), key);
@@ -267,15 +270,15 @@ TEST_F(Page, ClearingLeavesNoHeadingToCaptureThePaste) {
 // asked for (keys, the toolbar, the program).
 TEST_F(Page, ProgramWritesAreUndoneAndRedoneExactly) {
     ShowAndFocus();
-    bridge.SetEditorHtml("<h2 class=\"t\">标题</h2><p>甲&nbsp;乙<b>丙</b><!--注--></p>"
+    bridge_.SetEditorHtml("<h2 class=\"t\">标题</h2><p>甲&nbsp;乙<b>丙</b><!--注--></p>"
                          "<table><tbody><tr><td>格</td></tr></tbody></table>");
     const QString written = Html();
     CaretAtEndOf(1);
     QTest::keyClicks(Keys(), "xy");
-    ASSERT_TRUE(waitUntil([&] { return Html().contains("xy"); }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return Html().contains("xy"); }, 5000));
     const QString typed = Html();
 
-    bridge.SetEditorHtml("<p>改写后的文章。</p><p>第二段&amp;</p>");
+    bridge_.SetEditorHtml("<p>改写后的文章。</p><p>第二段&amp;</p>");
     const QString rewritten = Html();
     EXPECT_EQ(rewritten, "<p>改写后的文章。</p>\r\n<p>第二段&amp;</p>");
     EXPECT_TRUE(Call("canUndo").toBool());
@@ -295,7 +298,7 @@ TEST_F(Page, ProgramWritesAreUndoneAndRedoneExactly) {
     // Typing after the write is undone first, then the write.
     CaretAtEndOf(1);
     QTest::keyClicks(Keys(), "zz");
-    ASSERT_TRUE(waitUntil([&] { return Html().contains("zz"); }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return Html().contains("zz"); }, 5000));
     EXPECT_TRUE(Call("undo").toBool());
     EXPECT_EQ(Html(), rewritten);
     EXPECT_TRUE(Call("undo").toBool());
@@ -303,12 +306,12 @@ TEST_F(Page, ProgramWritesAreUndoneAndRedoneExactly) {
     EXPECT_TRUE(Call("canRedo").toBool());
     EXPECT_TRUE(Call("redo").toBool());
     EXPECT_EQ(Html(), rewritten);
-    eval(pane, "(function(){ document.querySelector('[data-command=undo]').click(); return 0; })()");
+    Eval(pane_, "(function(){ document.querySelector('[data-command=undo]').click(); return 0; })()");
     EXPECT_EQ(Html(), typed);
     // A new edit ends what could be redone.
     CaretAtEndOf(0);
     QTest::keyClicks(Keys(), "w");
-    ASSERT_TRUE(waitUntil([&] { return Html().contains("w"); }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return Html().contains("w"); }, 5000));
     const QString edited = Html();
     Call("redo");
     EXPECT_EQ(Html(), edited);
@@ -319,7 +322,7 @@ TEST_F(Page, ProgramWritesAreUndoneAndRedoneExactly) {
 // names what was replaced; an edit takes the marks away.
 TEST_F(Page, ChangesAreMarkedOnlyInTheView) {
     ShowAndFocus();
-    bridge.SetEditorHtml("<p>漂亮的花，很漂亮。</p><p>&amp;漂亮</p>");
+    bridge_.SetEditorHtml("<p>漂亮的花，很漂亮。</p><p>&amp;漂亮</p>");
     const QString html = Html();
     auto span = [](int offset, int length, const QString& original, const QString& text) {
         return QVariantMap{{"offset", offset}, {"length", length}, {"original", original},
@@ -348,7 +351,7 @@ TEST_F(Page, ChangesAreMarkedOnlyInTheView) {
     // An edit ends the review.
     CaretAtEndOf(1);
     QTest::keyClicks(Keys(), "q");
-    ASSERT_TRUE(waitUntil([&] { return Html().contains("q"); }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return Html().contains("q"); }, 5000));
     EXPECT_EQ(MarkBoxes(), 0);
 
     // Undo, with marks shown, gives back the article and no mark.
@@ -364,25 +367,27 @@ TEST_F(Page, ChangesAreMarkedOnlyInTheView) {
 // answering well within the bridge's bound.
 TEST_F(Page, LargeArticlesAreTakenInAndUndone) {
     QString table = "<table>";
-    for (int row = 0; row < 10000; ++row)
+    for (int row = 0; row < 10000; ++row) {
         table += QString("<tr><td>第%1行</td><td onclick=\"top.ran=1\">值</td></tr>").arg(row);
+}
     table += "</table>";
     EXPECT_EQ(Call("importHtml", {table}, 20s).toInt(), 10000);
-    QString html = bridge.GetEditorHtml();
+    QString html = bridge_.GetEditorHtml();
     EXPECT_EQ(html.count("<tr>"), 10000);
 
     QString big;
     const QString paragraph = "<p>这是一段相当长的文章内容，用来检验编辑器能否承受很大的文章。<b>粗体</b></p>";
-    while (big.size() < 5 * 1024 * 1024 / 2)
+    while (big.size() < 5 * 1024 * 1024 / 2) {
         big += paragraph;
-    bridge.SetEditorHtml("<p>开头</p><p>结尾</p>");
+}
+    bridge_.SetEditorHtml("<p>开头</p><p>结尾</p>");
     CaretAtEndOf(0);
     EXPECT_EQ(Call("pasteHtml", {big}, 20s).toInt(), 0);
-    html = bridge.GetEditorHtml();
+    html = bridge_.GetEditorHtml();
     EXPECT_TRUE(html.startsWith("<p>开头</p>\r\n<p>这是一段")) << html.left(80).toStdString();
     EXPECT_TRUE(html.endsWith("<p>结尾</p>"));
     EXPECT_EQ(html.count("<b>粗体</b>"), big.count("<b>粗体</b>"));
     EXPECT_TRUE(Call("undo", {}, 20s).toBool());
-    EXPECT_EQ(bridge.GetEditorHtml(), "<p>开头</p>\r\n<p>结尾</p>");
+    EXPECT_EQ(bridge_.GetEditorHtml(), "<p>开头</p>\r\n<p>结尾</p>");
     EXPECT_FALSE(ArticleScriptRan());
 }

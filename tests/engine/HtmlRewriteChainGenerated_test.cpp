@@ -73,31 +73,31 @@ private:
     }
 
     std::u16string Attributes() {
-        static const std::vector<std::u16string> names = {u"title", u"class", u"data-x", u"id",
+        static const std::vector<std::u16string> kNames = {u"title", u"class", u"data-x", u"id",
                                                           u"tabindex", u"lang"};
-        static const std::vector<std::u16string> values = {
+        static const std::vector<std::u16string> kValues = {
             u"x。y", u"a|b", u"美丽", u"p", u"href", u"-1", u"&AMP;amp", u"好。好", u"",
             u"&#12290;", u"文字 p"};
         std::u16string s;
         const int count = Pick(0, 2);
         for (int i = 0; i < count; ++i) {
-            s += u" " + Any(names) + u"=\"" + Any(values) + u"\"";
+            s += u" " + Any(kNames) + u"=\"" + Any(kValues) + u"\"";
         }
         return s;
     }
 
     void Text(bool kept) {
-        static const std::vector<std::u16string> literal = {
+        static const std::vector<std::u16string> kLiteral = {
             u"美丽", u"。", u"。。", u"|", u"好", u"文字", u"p", u"-1", u"href", u"甲", u"乙",
             u"甲乙", u"佳", u" ", u"amp", u"\r\n", u"，"};
-        static const std::vector<std::u16string> entities = {
+        static const std::vector<std::u16string> kEntities = {
             u"&nbsp;", u"&#12290;", u"&quot;", u"&#x7C;", u"&copy;", u"&AMP;", u"&LT;"};
         const int count = Pick(1, 6);
         for (int i = 0; i < count; ++i) {
             if (Pick(0, 5) == 0) {
-                Emit(Token::Markup, Any(entities));
+                Emit(Token::Markup, Any(kEntities));
             } else {
-                Emit(kept ? Token::Kept : Token::Text, Any(literal));
+                Emit(kept ? Token::Kept : Token::Text, Any(kLiteral));
             }
         }
     }
@@ -125,9 +125,9 @@ private:
         default:
             break;
         }
-        static const std::vector<std::u16string> names = {u"b", u"i", u"span", u"a", u"strong",
+        static const std::vector<std::u16string> kNames = {u"b", u"i", u"span", u"a", u"strong",
                                                           u"em", u"code"};
-        const std::u16string name = Any(names);
+        const std::u16string name = Any(kNames);
         const std::size_t first = article_->tokens.size();
         std::u16string open = u"<" + name + Attributes();
         if (name == u"a") {
@@ -155,13 +155,13 @@ private:
     }
 
     void Block(int depth) {
-        static const std::vector<std::u16string> simple = {u"p", u"h2", u"h3", u"blockquote",
+        static const std::vector<std::u16string> kSimple = {u"p", u"h2", u"h3", u"blockquote",
                                                            u"figcaption"};
         switch (Pick(0, depth > 1 ? 2 : 6)) {
         case 0:
         case 1:
         case 2: {
-            const std::u16string name = Any(simple);
+            const std::u16string name = Any(kSimple);
             Emit(Token::Markup, u"<" + name + Attributes() + u">");
             Inlines(Pick(1, 6));
             Emit(Token::Markup, u"</" + name + u">");
@@ -223,7 +223,7 @@ private:
 };
 
 const DictTable& Table() {
-    static const DictTable table({
+    static const DictTable kTable({
         {u"美丽", u"漂亮"},
         {u"好", u"<b>\"佳&</b>"}, // a replacement full of markup characters
         {u"佳", u"优"},           // chains inside a text node, left to right
@@ -238,7 +238,7 @@ const DictTable& Table() {
         {u"div", u"DIV"},
         {u"title", u"题"},
     });
-    return table;
+    return kTable;
 }
 
 // The markup of a source the generator or the chain wrote: tags, comments

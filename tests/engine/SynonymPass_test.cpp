@@ -83,13 +83,13 @@ void ExpectSameAsPlain(const std::u16string& text, const DictTable& table) {
     // Tiny blocks make every change a split, which is slow on long texts.
     // The block pass is held to its blocks here; the default layout may hand
     // a dense article to the whole-text pass, which is checked on its own too.
-    static const std::vector<SynonymPass::Layout> tiny = {
+    static const std::vector<SynonymPass::Layout> kTiny = {
         {1, 1, false}, {1, 3, false}, {2, 2, false}, {3, 7, false}, {5, 9, false}, {}};
-    static const std::vector<SynonymPass::Layout> small = {{16, 48, false}, {}};
+    static const std::vector<SynonymPass::Layout> kSmall = {{16, 48, false}, {}};
     RecordingProgress plain;
     const std::u16string expected = ReplaceSynonymsReference(text, table, plain);
     const bool isLong = std::max(text.size(), expected.size()) > 2000;
-    for (const SynonymPass::Layout& layout : isLong ? small : tiny) {
+    for (const SynonymPass::Layout& layout : isLong ? kSmall : kTiny) {
         RecordingProgress fast;
         const std::u16string result = SynonymPass(table, layout).Run(text, fast, {});
         ASSERT_EQ(Show(result), Show(expected))

@@ -20,7 +20,7 @@ std::u16string U16(const std::string& utf8) { return Charset::Utf8().Decode(utf8
 std::string U8(const std::u16string& text) { return *Charset::Utf8().Encode(text); }
 
 const WordSegmenter& Segmenter() {
-    static const std::unique_ptr<WordSegmenter> segmenter = [] {
+    static const std::unique_ptr<WordSegmenter> kSegmenter = [] {
         std::string error;
         auto s = WordSegmenter::Load(WordSegmenter::ShippedDictionary(REWRIX_PROGRAM_DIR), error);
         if (!s) {
@@ -28,13 +28,13 @@ const WordSegmenter& Segmenter() {
         }
         return s;
     }();
-    return *segmenter;
+    return *kSegmenter;
 }
 
 // Entries that plain replacement turns against real prose: words that also
 // sit inside longer words or across two, single numerals, a hyphen and digit.
 const DictTable& Fixture() {
-    static const DictTable table = [] {
+    static const DictTable kTable = [] {
         DictTable t;
         for (const auto& [word, replacement] : std::vector<std::pair<std::u16string, std::u16string>>{
                  {u"有名", u"著名"}, {u"何时", u"什么时候"}, {u"秋天", u"秋季"},
@@ -46,7 +46,7 @@ const DictTable& Fixture() {
         }
         return t;
     }();
-    return table;
+    return kTable;
 }
 
 std::string Rewrite(const std::string& text, const SynonymSettings& settings) {

@@ -10,7 +10,8 @@
 // returns the condition.
 inline bool WaitFor(const std::function<bool()>& condition, int boundMs = 10000) {
     QDeadlineTimer deadline(boundMs);
-    while (!condition() && !deadline.hasExpired())
+    while (!condition() && !deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+}
     return condition();
 }

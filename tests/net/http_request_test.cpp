@@ -49,18 +49,21 @@ TEST(HttpRequestDecode, ReadsTheCharsetOfAContentType) {
         {"text/plain", ""},
         {"", ""},
     };
-    for (const auto& [contentType, charset] : cases)
+    for (const auto& [contentType, charset] : cases) {
         EXPECT_EQ(HttpRequest::CharsetOf(contentType), charset) << contentType.constData();
+}
 }
 
 // Runs one GET against the address; false when it did not finish in time.
 bool Fetch(HttpRequest& request, const QUrl& url, int* finishedCount = nullptr) {
     QObject::connect(&request, &HttpRequest::Finished, [finishedCount] {
-        if (finishedCount != nullptr)
+        if (finishedCount != nullptr) {
             ++*finishedCount;
+}
     });
-    if (!request.Open("get", url) || !request.send())
+    if (!request.Open("get", url) || !request.send()) {
         return false;
+}
     return WaitFor([&] { return request.ReadyState() == HttpRequest::Done; });
 }
 

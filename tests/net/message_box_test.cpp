@@ -49,13 +49,15 @@ TEST(MessageBox, ARecorderAnswersAndRecordsEveryBox) {
 QMessageBox::StandardButton AnswerRealBox(bool byEscape, MessageBoxCall* seen) {
     QTimer::singleShot(0, [=] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr)
+        if (box == nullptr) {
             return;
+}
         *seen = {box->text(), box->windowTitle(), box->icon(), box->standardButtons()};
-        if (byEscape)
+        if (byEscape) {
             box->reject();
-        else
+        } else {
             box->button(QMessageBox::Ok)->click();
+}
     });
     return ShowMessageBox(nullptr, QString::fromUtf8("已成功将文件保存到当前目录下"),
                           QString::fromUtf8("成功提示"));

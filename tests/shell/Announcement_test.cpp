@@ -29,8 +29,8 @@ struct Started {
         EXPECT_TRUE(window->Form_Load());
         startupMs = clock.elapsed();
     }
-    bool tickerShown() const {
-        return window->controlWindow("UserControl11")->isVisibleTo(window.get());
+    bool TickerShown() const {
+        return window->ControlWindow("UserControl11")->isVisibleTo(window.get());
     }
 
     shelltest::ProgramDir dir;
@@ -47,7 +47,7 @@ TEST(Announcement, AGoodBodyShowsItsFirstItemWithItsLinkAndKeepsItsTrailingLineB
     Started s([&](LocalHttpServer& server) {
         server.Answer(200, "text/plain; charset=utf-8", body.toUtf8());
     });
-    EXPECT_TRUE(s.tickerShown());
+    EXPECT_TRUE(s.TickerShown());
     EXPECT_EQ(s.window->UserControl11->Caption(), body);
     EXPECT_EQ(s.window->UserControl11->labelText(), "新版发布");
     EXPECT_EQ(s.window->UserControl11->href(), "http://a.example/new");
@@ -69,7 +69,7 @@ TEST(Announcement, FailuresLeaveTheTickerHidden) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Started s(c.serve, c.giveUp);
-        EXPECT_FALSE(s.tickerShown());
+        EXPECT_FALSE(s.TickerShown());
         EXPECT_EQ(s.window->UserControl11->Caption(), "Label2");
         EXPECT_EQ(s.server.Requests(), 1);
         // Start-up gives up on time: the window can be shown within about the give-up time.
@@ -81,7 +81,7 @@ TEST(Announcement, AServerThatNeverAnswersIsGivenUpAfterTheGiveUpTime) {
     Started s([](LocalHttpServer& server) { server.NeverAnswer(); }, 1500ms);
     EXPECT_GE(s.startupMs, 1400);
     EXPECT_LT(s.startupMs, 4500);
-    EXPECT_FALSE(s.tickerShown());
+    EXPECT_FALSE(s.TickerShown());
 }
 
 TEST(Announcement, AClickOpensOnlyWebLinks) {
@@ -108,16 +108,17 @@ TEST(Announcement, AClickOpensOnlyWebLinks) {
         {"公告,javascript:alert(1)", ""},
         {"公告,mailto:a@b.example", ""},
     };
-    QWidget* ticker = w.controlWindow("UserControl11");
+    QWidget* ticker = w.ControlWindow("UserControl11");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);
         opened.clear();
         w.UserControl11->setCaption(QString::fromUtf8(c.caption));
         QTest::mouseClick(ticker, Qt::LeftButton, {}, QPoint(5, 5));
-        if (*c.opens)
+        if (*c.opens) {
             EXPECT_EQ(opened, QList<QUrl>{QUrl(QString::fromUtf8(c.opens))});
-        else
+        } else {
             EXPECT_TRUE(opened.isEmpty());
+}
     }
     SetLinkOpener(previous);
 }

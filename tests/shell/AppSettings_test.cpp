@@ -64,8 +64,9 @@ TEST(AppSettings, NonsenseReadsAsTheFallbackAndIsReplacedOnTheNextChange) {
             EXPECT_FALSE(settings.Bool("rewrite/wholeWords", false));
             EXPECT_TRUE(settings.Bool("rewrite/wholeWords", true));
             EXPECT_EQ(settings.Int("window/page", 0, 0, 1), 0);
-            for (const QString& item : settings.Strings("files/recent"))
+            for (const QString& item : settings.Strings("files/recent")) {
                 EXPECT_FALSE(item.isEmpty());
+}
             settings.SetBool("rewrite/wholeWords", true);
         }
         AppSettings again(path);

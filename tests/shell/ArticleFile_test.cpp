@@ -73,8 +73,9 @@ TEST(DecodeArticle, DetectsByMarkThenUtf8ThenGb18030AndHonoursTheChoice) {
 
 TEST(DecodeArticle, RefusesWhatIsNotText) {
     QByteArray binary;
-    for (int i = 0; i < 4096; ++i)
+    for (int i = 0; i < 4096; ++i) {
         binary.append(static_cast<char>((i * 7919 + 13) % 251 + 1));
+}
     QByteArray mostlyGood = QString(300, QChar(0x4e2d)).toUtf8();
     mostlyGood.append('\xff'); // one byte in 301 characters does not decode: kept
     const struct {
@@ -150,8 +151,9 @@ TEST(EncodeArticle, WritesEachSetAndNeverAQuestionMark) {
     const QString lone = QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b");
     EXPECT_EQ(*EncodeArticle(lone, SaveEncoding::Utf8), QByteArray("a\xEF\xBF\xBD"
                                                                    "b"));
-    for (SaveEncoding e : {SaveEncoding::Utf8, SaveEncoding::Gb18030})
+    for (SaveEncoding e : {SaveEncoding::Utf8, SaveEncoding::Gb18030}) {
         EXPECT_FALSE(EncodeArticle(lone, e)->contains('?'));
+}
 }
 
 TEST(FailureReason, SaysTheCommonReasonsInChinese) {

@@ -31,10 +31,11 @@ QImage RenderBlock(FrmMain& w) {
     QImage image = block->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QPainter painter(&image);
     for (const char* pane : {"WebBrowser1", "WebBrowser2"}) {
-        QWidget* window = w.controlWindow(QLatin1String(pane));
-        if (window->isVisibleTo(block))
+        QWidget* window = w.ControlWindow(QLatin1String(pane));
+        if (window->isVisibleTo(block)) {
             painter.fillRect(QRect(window->mapTo(block, QPoint(0, 0)), window->size()),
                              Qt::magenta);
+}
     }
     return image;
 }
@@ -56,8 +57,9 @@ void ExpectReference(const QImage& drawn, const QString& name) {
     for (int y = 0; y < drawn.height(); ++y) {
         for (int x = 0; x < drawn.width(); ++x) {
             if (drawn.pixel(x, y) != reference.pixel(x, y)) {
-                if (differing++ == 0)
+                if (differing++ == 0) {
                     first = QPoint(x, y);
+}
             }
         }
     }

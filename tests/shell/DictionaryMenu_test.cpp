@@ -31,11 +31,11 @@ const QByteArray
 const QByteArray kHarmful("\xd2\xbb|1\r\n");
 
 QString Remembered(const shelltest::ProgramDir& dir) {
-    return AppSettings(dir.path() + QStringLiteral("/settings.ini")).String("dictionary/file");
+    return AppSettings(dir.Path() + QStringLiteral("/settings.ini")).String("dictionary/file");
 }
 
 void Remember(const shelltest::ProgramDir& dir, const QString& file) {
-    AppSettings settings(dir.path() + QStringLiteral("/settings.ini"));
+    AppSettings settings(dir.Path() + QStringLiteral("/settings.ini"));
     settings.SetString("dictionary/file", file);
     settings.Sync();
 }
@@ -64,8 +64,9 @@ TEST(DictionaryMenu, HasItsCommandsWithAccessKeys) {
     shelltest::ProgramDir dir;
     Window win(dir);
     QStringList captions;
-    for (const QAction* action : win.w->menuDictionary->actions())
+    for (const QAction* action : win.w->menuDictionary->actions()) {
         captions.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+}
     EXPECT_EQ(captions, (QStringList{"打开词典(&O)…", "恢复默认词典(&R)", "在文件夹中显示(&S)", "-",
                                      "检查词典(&C)…"}));
 }
@@ -73,7 +74,7 @@ TEST(DictionaryMenu, HasItsCommandsWithAccessKeys) {
 TEST(DictionaryMenu, AnotherDictionaryIsUsedAndRememberedUntilTheDefaultIsRestored) {
     shelltest::ProgramDir dir;
     dir.Write("mine.dict", kTwoEntries);
-    const QString mine = dir.path() + "/mine.dict";
+    const QString mine = dir.Path() + "/mine.dict";
     QString offered;
     FrmMainSettings seams;
     seams.chooseDictionary = [&](const QString& start) {
@@ -85,7 +86,7 @@ TEST(DictionaryMenu, AnotherDictionaryIsUsedAndRememberedUntilTheDefaultIsRestor
         ASSERT_TRUE(win.loaded);
         EXPECT_EQ(win.w->DictTable().Count(), 1);
         win.Action("actionOpenDictionary")->trigger();
-        EXPECT_EQ(offered, dir.path() + "/data"); // the dialog starts where the present one is
+        EXPECT_EQ(offered, dir.Path() + "/data"); // the dialog starts where the present one is
         EXPECT_EQ(win.w->DictTable().Count(), 2);
         EXPECT_EQ(win.w->DictionaryFile(), mine);
         EXPECT_EQ(win.w->StatusLine(), "已打开词典：mine.dict，2 个词条");
@@ -101,19 +102,19 @@ TEST(DictionaryMenu, AnotherDictionaryIsUsedAndRememberedUntilTheDefaultIsRestor
         EXPECT_EQ(Remembered(dir), "");
     }
     Window win(dir);
-    EXPECT_EQ(win.w->DictionaryFile(), dir.path() + "/data/dict.dict");
+    EXPECT_EQ(win.w->DictionaryFile(), dir.Path() + "/data/dict.dict");
 }
 
 TEST(DictionaryMenu, AFileThatCannotBeReadKeepsThePresentDictionaryAndSaysWhy) {
     shelltest::ProgramDir dir;
     dir.Write("empty.dict", QByteArray());
-    QDir(dir.path()).mkdir("folder.dict");
+    QDir(dir.Path()).mkdir("folder.dict");
     Window win(dir);
     for (const char* name : {"missing.dict", "empty.dict", "folder.dict"}) {
         const int boxes = win.boxes.Calls().size();
-        EXPECT_FALSE(win.w->OpenDictionary(dir.path() + "/" + name)) << name;
+        EXPECT_FALSE(win.w->OpenDictionary(dir.Path() + "/" + name)) << name;
         EXPECT_EQ(win.w->DictTable().Count(), 1) << name;
-        EXPECT_EQ(win.w->DictionaryFile(), dir.path() + "/data/dict.dict");
+        EXPECT_EQ(win.w->DictionaryFile(), dir.Path() + "/data/dict.dict");
         EXPECT_TRUE(win.w->StatusLine().startsWith("无法使用这个词典，仍使用“dict.dict”。"))
             << win.w->StatusLine().toStdString();
         EXPECT_TRUE(win.w->StatusLine().contains(name));
@@ -125,7 +126,7 @@ TEST(DictionaryMenu, AFileThatCannotBeReadKeepsThePresentDictionaryAndSaysWhy) {
 
 TEST(DictionaryMenu, ARememberedDictionaryThatIsGoneGivesWayToTheShippedOne) {
     shelltest::ProgramDir dir;
-    Remember(dir, dir.path() + "/gone.dict");
+    Remember(dir, dir.Path() + "/gone.dict");
     Window win(dir);
     ASSERT_TRUE(win.loaded);
     EXPECT_EQ(win.w->DictTable().Count(), 1);
@@ -138,7 +139,7 @@ TEST(DictionaryMenu, ARememberedDictionaryThatIsGoneGivesWayToTheShippedOne) {
     // Only the shipped dictionary's absence ends the program, whatever was remembered.
     shelltest::ProgramDir bare(shelltest::ProgramDir::Missing);
     bare.Write("mine.dict", kTwoEntries);
-    Remember(bare, bare.path() + "/mine.dict");
+    Remember(bare, bare.Path() + "/mine.dict");
     Window ended(bare);
     EXPECT_FALSE(ended.loaded);
     ASSERT_EQ(ended.boxes.Calls().size(), 1);
@@ -156,7 +157,7 @@ TEST(DictionaryMenu, ShowsTheFolderOfTheDictionaryInUse) {
     Window win(dir, seams);
     win.Action("actionShowDictionaryFolder")->trigger();
     ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened.front(), QUrl::fromLocalFile(dir.path() + "/data"));
+    EXPECT_EQ(opened.front(), QUrl::fromLocalFile(dir.Path() + "/data"));
     EXPECT_TRUE(win.w->StatusLine().startsWith("已打开词典所在的文件夹"));
     win.Action("actionShowDictionaryFolder")->trigger();
     EXPECT_TRUE(win.w->StatusLine().startsWith("无法打开文件夹"));
@@ -184,7 +185,7 @@ TEST(DictionaryMenu, TheCheckReportComesInADialogThatCanBeCopied) {
     dialog->reject();
 
     // A dictionary that went away since it was loaded is told, not checked.
-    QFile::remove(dir.path() + "/data/dict.dict");
+    QFile::remove(dir.Path() + "/data/dict.dict");
     const int boxes = win.boxes.Calls().size();
     win.Action("actionCheckDictionary")->trigger();
     ASSERT_TRUE(test::WaitUntil([&] { return win.boxes.Calls().size() > boxes; }));

@@ -37,17 +37,17 @@ QByteArray ReadAll(const QString& path) {
 class FileMenu : public testing::Test {
 protected:
     void SetUp() override {
-        window = std::make_unique<FrmMain>(dir.Settings(1s));
+        window_ = std::make_unique<FrmMain>(dir_.Settings(1s));
         ScopedMessageBoxRecorder boxes;
-        ASSERT_TRUE(window->Form_Load());
-        window->TxtContent->SetText("原来的文章");
+        ASSERT_TRUE(window_->Form_Load());
+        window_->TxtContent->SetText("原来的文章");
     }
     QString Place(const QString& name, const QByteArray& bytes) {
-        dir.Write(name, bytes);
-        return dir.path() + "/" + name;
+        dir_.Write(name, bytes);
+        return dir_.Path() + "/" + name;
     }
-    shelltest::ProgramDir dir;
-    std::unique_ptr<FrmMain> window;
+    shelltest::ProgramDir dir_;
+    std::unique_ptr<FrmMain> window_;
 };
 
 // A save whose system calls fail as a full disk or a read-only folder would.
@@ -92,23 +92,23 @@ TEST_F(FileMenu, OpensEachEncodingIntoThePlainPage) {
     for (const auto& f : files) {
         SCOPED_TRACE(f.name);
         ScopedMessageBoxRecorder boxes;
-        EXPECT_TRUE(window->OpenArticle(Place(f.name, f.bytes), ArticleEncoding::Detect));
+        EXPECT_TRUE(window_->OpenArticle(Place(f.name, f.bytes), ArticleEncoding::Detect));
         EXPECT_TRUE(boxes.Calls().isEmpty());
-        EXPECT_TRUE(window->StatusLine().contains(f.name)) << window->StatusLine().toStdString();
-        EXPECT_TRUE(window->StatusLine().contains(f.shown)) << window->StatusLine().toStdString();
+        EXPECT_TRUE(window_->StatusLine().contains(f.name)) << window_->StatusLine().toStdString();
+        EXPECT_TRUE(window_->StatusLine().contains(f.shown)) << window_->StatusLine().toStdString();
     }
     // The last one: an HTML file shows its source on the plain page.
-    EXPECT_EQ(window->TxtContent->Text(), "<p>一段&amp;</p>");
-    window->OpenArticle(dir.path() + "/lf.txt", ArticleEncoding::Detect);
-    EXPECT_EQ(window->TxtContent->Text(), "第一段\r\n第二段");
-    window->OpenArticle(dir.path() + "/gb.txt", ArticleEncoding::Detect);
-    EXPECT_EQ(window->TxtContent->Text(), article);
+    EXPECT_EQ(window_->TxtContent->Text(), "<p>一段&amp;</p>");
+    window_->OpenArticle(dir_.Path() + "/lf.txt", ArticleEncoding::Detect);
+    EXPECT_EQ(window_->TxtContent->Text(), "第一段\r\n第二段");
+    window_->OpenArticle(dir_.Path() + "/gb.txt", ArticleEncoding::Detect);
+    EXPECT_EQ(window_->TxtContent->Text(), article);
     // Opening is one step that 撤销 takes back.
-    window->TxtContent->undo();
-    EXPECT_EQ(window->TxtContent->Text(), "第一段\r\n第二段");
+    window_->TxtContent->undo();
+    EXPECT_EQ(window_->TxtContent->Text(), "第一段\r\n第二段");
 
     // The recent files, latest first, each once.
-    const QStringList recent = window->RecentFiles();
+    const QStringList recent = window_->RecentFiles();
     ASSERT_EQ(recent.size(), 5);
     EXPECT_TRUE(recent[0].endsWith("/gb.txt"));
     EXPECT_TRUE(recent[1].endsWith("/lf.txt"));
@@ -117,8 +117,9 @@ TEST_F(FileMenu, OpensEachEncodingIntoThePlainPage) {
 
 TEST_F(FileMenu, ABadFileLeavesTheArticleAndSaysWhyInChinese) {
     QByteArray binary;
-    for (int i = 0; i < 2048; ++i)
+    for (int i = 0; i < 2048; ++i) {
         binary.append(static_cast<char>(i % 256));
+}
     const QString big = Place("big.txt", "");
     ASSERT_TRUE(QFile(big).resize(50LL * 1024 * 1024));
     const struct {
@@ -133,20 +134,20 @@ TEST_F(FileMenu, ABadFileLeavesTheArticleAndSaysWhyInChinese) {
         {"GBK as UTF-8", Place("gbk.txt", *EncodeArticle("中文的文章", SaveEncoding::Gbk)),
          ArticleEncoding::Utf8, "不是文本文件"},
         {"50 MB", big, ArticleEncoding::Detect, "太大"},
-        {"a folder", dir.path() + "/data", ArticleEncoding::Detect, "文件夹"},
-        {"missing", dir.path() + "/none.txt", ArticleEncoding::Detect, "不存在"},
+        {"a folder", dir_.Path() + "/data", ArticleEncoding::Detect, "文件夹"},
+        {"missing", dir_.Path() + "/none.txt", ArticleEncoding::Detect, "不存在"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ScopedMessageBoxRecorder boxes;
-        EXPECT_FALSE(window->OpenArticle(c.path, c.encoding));
-        EXPECT_EQ(window->TxtContent->Text(), "原来的文章");
+        EXPECT_FALSE(window_->OpenArticle(c.path, c.encoding));
+        EXPECT_EQ(window_->TxtContent->Text(), "原来的文章");
         ASSERT_EQ(boxes.Calls().size(), 1);
         EXPECT_TRUE(boxes.Calls()[0].text.contains(QString::fromUtf8(c.says)))
             << boxes.Calls()[0].text.toStdString();
-        EXPECT_TRUE(window->StatusLine().contains(QString::fromUtf8(c.says)));
+        EXPECT_TRUE(window_->StatusLine().contains(QString::fromUtf8(c.says)));
     }
-    EXPECT_TRUE(window->RecentFiles().isEmpty());
+    EXPECT_TRUE(window_->RecentFiles().isEmpty());
 }
 
 TEST_F(FileMenu, TheDialogsChoiceIsReadAndAFileGoneMeanwhileIsRefused) {
@@ -157,12 +158,12 @@ TEST_F(FileMenu, TheDialogsChoiceIsReadAndAFileGoneMeanwhileIsRefused) {
                 return OpenChoice{path, ArticleEncoding::Detect};
             },
             nullptr);
-        QTest::keyClick(window->TxtContent, Qt::Key_O, Qt::ControlModifier);
-        window->findChild<QAction*>("actionOpen")->trigger();
+        QTest::keyClick(window_->TxtContent, Qt::Key_O, Qt::ControlModifier);
+        window_->findChild<QAction*>("actionOpen")->trigger();
     }
-    EXPECT_EQ(window->TxtContent->Text(), "对话框里选的文章");
+    EXPECT_EQ(window_->TxtContent->Text(), "对话框里选的文章");
 
-    window->TxtContent->SetText("原来的文章");
+    window_->TxtContent->SetText("原来的文章");
     ScopedMessageBoxRecorder boxes;
     ScopedFileDialogAnswers answers(
         [&](const QString&) {
@@ -170,14 +171,14 @@ TEST_F(FileMenu, TheDialogsChoiceIsReadAndAFileGoneMeanwhileIsRefused) {
             return OpenChoice{path, ArticleEncoding::Detect};
         },
         nullptr);
-    window->findChild<QAction*>("actionOpen")->trigger();
-    EXPECT_EQ(window->TxtContent->Text(), "原来的文章");
+    window_->findChild<QAction*>("actionOpen")->trigger();
+    EXPECT_EQ(window_->TxtContent->Text(), "原来的文章");
     ASSERT_EQ(boxes.Calls().size(), 1);
     EXPECT_TRUE(boxes.Calls()[0].text.contains("不存在"));
 }
 
 TEST_F(FileMenu, SavesAsEachEncodingAndOffersAnotherWhereGbkLacksACharacter) {
-    window->TxtContent->SetText(QStringLiteral("第一段€\r\n第二段"));
+    window_->TxtContent->SetText(QStringLiteral("第一段€\r\n第二段"));
     const struct {
         SaveEncoding encoding;
         QByteArray bytes;
@@ -187,16 +188,16 @@ TEST_F(FileMenu, SavesAsEachEncodingAndOffersAnotherWhereGbkLacksACharacter) {
         {SaveEncoding::Gb18030,
          *EncodeArticle(QStringLiteral("第一段€\r\n第二段"), SaveEncoding::Gb18030)},
     };
-    const QString path = dir.path() + "/out.txt";
+    const QString path = dir_.Path() + "/out.txt";
     for (const auto& c : cases) {
         ScopedMessageBoxRecorder boxes;
         ScopedFileDialogAnswers answers(nullptr, [&](const QString&) {
             return SaveChoice{path, c.encoding};
         });
-        window->findChild<QAction*>("actionSaveAs")->trigger();
+        window_->findChild<QAction*>("actionSaveAs")->trigger();
         EXPECT_TRUE(boxes.Calls().isEmpty());
         EXPECT_EQ(ReadAll(path), c.bytes);
-        EXPECT_TRUE(window->StatusLine().contains(path));
+        EXPECT_TRUE(window_->StatusLine().contains(path));
     }
 
     // An emoji: GBK cannot hold it; the user is asked and no "?" is ever written.
@@ -215,7 +216,7 @@ TEST_F(FileMenu, SavesAsEachEncodingAndOffersAnotherWhereGbkLacksACharacter) {
             calls.append(call);
             return a.answer;
         });
-        EXPECT_EQ(window->SaveArticleAs(path, SaveEncoding::Gbk, emoji),
+        EXPECT_EQ(window_->SaveArticleAs(path, SaveEncoding::Gbk, emoji),
                   a.answer != QMessageBox::Cancel);
         SetMessageBoxHook(previous);
         ASSERT_EQ(calls.size(), 1);
@@ -242,18 +243,19 @@ TEST_F(FileMenu, AFailedSaveKeepsTheEarlierFileAndLeavesNothingBehind) {
         FailingOps ops(c.openError, c.writeError);
         ScopedResultFileOps failing(ops);
         ScopedMessageBoxRecorder boxes;
-        EXPECT_FALSE(window->SaveArticleAs(path, SaveEncoding::Utf8, "新的文章"));
+        EXPECT_FALSE(window_->SaveArticleAs(path, SaveEncoding::Utf8, "新的文章"));
         EXPECT_EQ(ReadAll(path), "earlier");
         ASSERT_EQ(boxes.Calls().size(), 1);
         EXPECT_TRUE(boxes.Calls()[0].text.contains(QString::fromUtf8(c.says)))
             << boxes.Calls()[0].text.toStdString();
-        const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
-        for (const QString& name : left)
+        const QStringList left = QDir(dir_.Path()).entryList(QDir::Files | QDir::Hidden);
+        for (const QString& name : left) {
             EXPECT_TRUE(name == "kept.txt" || name == "settings.ini") << name.toStdString();
+}
     }
     // A folder where the file should go.
     ScopedMessageBoxRecorder boxes;
-    EXPECT_FALSE(window->SaveArticleAs(dir.path() + "/data", SaveEncoding::Utf8, "x"));
+    EXPECT_FALSE(window_->SaveArticleAs(dir_.Path() + "/data", SaveEncoding::Utf8, "x"));
     ASSERT_EQ(boxes.Calls().size(), 1);
     EXPECT_TRUE(boxes.Calls()[0].text.contains("目标是一个文件夹"))
         << boxes.Calls()[0].text.toStdString();
@@ -261,13 +263,15 @@ TEST_F(FileMenu, AFailedSaveKeepsTheEarlierFileAndLeavesNothingBehind) {
 
 TEST_F(FileMenu, RecentFilesSurviveARestartAndOpenFromTheMenu) {
     QStringList paths;
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < 10; ++i) {
         paths.append(
             Place(QStringLiteral("f%1.txt").arg(i), QStringLiteral("文章%1").arg(i).toUtf8()));
-    for (const QString& p : paths)
-        window->OpenArticle(p, ArticleEncoding::Detect);
-    window.reset();
-    FrmMain again(dir.Settings(1s));
+}
+    for (const QString& p : paths) {
+        window_->OpenArticle(p, ArticleEncoding::Detect);
+}
+    window_.reset();
+    FrmMain again(dir_.Settings(1s));
     ScopedMessageBoxRecorder boxes;
     ASSERT_TRUE(again.Form_Load());
     const QStringList recent = again.RecentFiles();
@@ -291,7 +295,7 @@ TEST_F(FileMenu, RecentFilesSurviveARestartAndOpenFromTheMenu) {
 
 TEST_F(FileMenu, AFileDroppedOnTheTextBoxOpensAndDroppedTextStaysText) {
     const QString path = Place("dropped.txt", QStringLiteral("拖进来的文章").toUtf8());
-    QWidget* target = window->TxtContent->viewport();
+    QWidget* target = window_->TxtContent->viewport();
     auto drop = [&](QMimeData* mime) {
         const QPoint at(10, 10);
         QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
@@ -305,10 +309,10 @@ TEST_F(FileMenu, AFileDroppedOnTheTextBoxOpensAndDroppedTextStaysText) {
     file.setUrls({QUrl::fromLocalFile(path)});
     file.setText(path);
     EXPECT_TRUE(drop(&file));
-    EXPECT_EQ(window->TxtContent->Text(), "拖进来的文章");
+    EXPECT_EQ(window_->TxtContent->Text(), "拖进来的文章");
 
     QMimeData other;
     other.setUrls({QUrl::fromLocalFile(Place("picture.png", "PNG"))});
     drop(&other);
-    EXPECT_EQ(window->TxtContent->Text(), "拖进来的文章");
+    EXPECT_EQ(window_->TxtContent->Text(), "拖进来的文章");
 }

@@ -11,8 +11,9 @@ TEST(FormLayout, TwipsBecomePixelsToTheNearest) {
         {0, 0},       {-80, -5},    {7850, 523},  {10, 1}, {7, 0},   {8, 1},
         {10780, 719}, {10800, 720}, {10815, 721}, {-7, 0}, {-8, -1}, {8055, 537},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(TwipsToPixels(c.twips), c.pixels) << c.twips;
+}
 }
 
 TEST(FormLayout, NestedBlocksBecomeContainersInFileOrder) {
@@ -44,15 +45,15 @@ End
     ASSERT_EQ(layout->children.size(), 2u);
     const LayoutControl& frame = layout->children[0];
     EXPECT_EQ(frame.kind, "Frame");
-    EXPECT_EQ(frame.pixelRect(), QRect(1, -5, 10, 2));
-    EXPECT_EQ(frame.text("Caption"), "选项");
-    EXPECT_EQ(frame.tabIndex(), 1);
+    EXPECT_EQ(frame.PixelRect(), QRect(1, -5, 10, 2));
+    EXPECT_EQ(frame.Text("Caption"), "选项");
+    EXPECT_EQ(frame.TabIndex(), 1);
     ASSERT_EQ(frame.children.size(), 1u);
-    EXPECT_EQ(frame.children[0].number("Value", 0), 1);
-    EXPECT_EQ(frame.children[0].tabIndex(), -1);
+    EXPECT_EQ(frame.children[0].Number("Value", 0), 1);
+    EXPECT_EQ(frame.children[0].TabIndex(), -1);
 
     // A custom control's stored properties are its values without the placement.
-    const PropertyBag stored = layout->children[1].storedProperties();
+    const PropertyBag stored = layout->children[1].StoredProperties();
     EXPECT_EQ(stored.keys(), (std::vector<QString>{"TextFont", "Text"}));
 }
 

@@ -57,35 +57,35 @@ protected:
     void SetUp() override { Start(); }
 
     void Start(engine::YieldHook yield = {}) {
-        auto settings = dir.Settings(1s);
+        auto settings = dir_.Settings(1s);
         settings.yield = std::move(yield);
-        window = std::make_unique<FrmMain>(settings);
+        window_ = std::make_unique<FrmMain>(settings);
         ScopedMessageBoxRecorder startBoxes;
-        ASSERT_TRUE(window->Form_Load());
-        window->show();
-        window->lumobutton1_Click();
+        ASSERT_TRUE(window_->Form_Load());
+        window_->show();
+        window_->lumobutton1_Click();
         ASSERT_TRUE(WaitUntil(
-            [&] { return w().WebBrowser2->loadState() == BrowserPane::LoadState::Loaded; }));
+            [&] { return W().WebBrowser2->loadState() == BrowserPane::LoadState::Loaded; }));
     }
 
-    FrmMain& w() { return *window; }
-    EditorBridge Editor() { return EditorBridge(*w().WebBrowser2); }
+    FrmMain& W() { return *window_; }
+    EditorBridge Editor() { return EditorBridge(*W().WebBrowser2); }
 
     QByteArray ResultBytes() {
-        QFile file(ResultFilePath(dir.path()));
+        QFile file(ResultFilePath(dir_.Path()));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return file.readAll();
     }
 
     // Whatever a handler inside the article would have left in the top document.
     bool ArticleScriptRan() {
-        return ScriptBridge::Run(*w().WebBrowser2, "return typeof window.top.ran !== 'undefined';",
+        return ScriptBridge::Run(*W().WebBrowser2, "return typeof window.top.ran !== 'undefined';",
                                  10s)
             .value.toBool();
     }
 
-    shelltest::ProgramDir dir;
-    std::unique_ptr<FrmMain> window;
+    shelltest::ProgramDir dir_;
+    std::unique_ptr<FrmMain> window_;
 };
 
 const QString kCrLf = QStringLiteral("\r\n");
@@ -110,20 +110,21 @@ TEST_F(Commands, PlainPageRewritesItsTextAndLeavesTheRichPagesBarAlone) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Start();
-        w().Option1->setChecked(c.paragraphs);
-        w().Check1->setChecked(c.synonyms);
-        w().TxtContent->SetText(c.text);
-        const Bar before = StateOf(*w().ProgressBar1);
-        const Bar rich = StateOf(*w().ProgressBar2);
+        W().Option1->setChecked(c.paragraphs);
+        W().Check1->setChecked(c.synonyms);
+        W().TxtContent->SetText(c.text);
+        const Bar before = StateOf(*W().ProgressBar1);
+        const Bar rich = StateOf(*W().ProgressBar2);
 
-        w().CmdDo->click();
+        W().CmdDo->click();
 
-        EXPECT_EQ(w().TxtContent->Text(), c.changed ? c.expected : c.text);
-        if (c.changed)
-            EXPECT_EQ(w().ProgressBar1->Text(), "伪原创处理完成！");
-        else
-            EXPECT_EQ(StateOf(*w().ProgressBar1), before);
-        EXPECT_EQ(StateOf(*w().ProgressBar2), rich);
+        EXPECT_EQ(W().TxtContent->Text(), c.changed ? c.expected : c.text);
+        if (c.changed) {
+            EXPECT_EQ(W().ProgressBar1->Text(), "伪原创处理完成！");
+        } else {
+            EXPECT_EQ(StateOf(*W().ProgressBar1), before);
+}
+        EXPECT_EQ(StateOf(*W().ProgressBar2), rich);
     }
 }
 
@@ -141,17 +142,18 @@ TEST_F(Commands, PlainPageShufflesParagraphsOrSentencesAsItsOptionSays) {
         SCOPED_TRACE(c.name);
         Start();
         QStringList pieces;
-        for (int i = 1; i <= 8; ++i)
+        for (int i = 1; i <= 8; ++i) {
             pieces << QStringLiteral("第%1段，文字").arg(i);
-        (w().*c.option)->setChecked(true);
-        w().Check1->setChecked(false);
+}
+        (W().*c.option)->setChecked(true);
+        W().Check1->setChecked(false);
         // Every sentence ends in its own full stop, the last one too.
         const QString end = c.separator == kCrLf ? QString() : c.separator;
-        w().TxtContent->SetText(pieces.join(c.joined) + end);
+        W().TxtContent->SetText(pieces.join(c.joined) + end);
 
-        w().CmdDo->click();
+        W().CmdDo->click();
 
-        QStringList out = w().TxtContent->Text().split(c.separator);
+        QStringList out = W().TxtContent->Text().split(c.separator);
         if (!end.isEmpty()) {
             EXPECT_EQ(out.takeLast(), QString());
         }
@@ -159,19 +161,19 @@ TEST_F(Commands, PlainPageShufflesParagraphsOrSentencesAsItsOptionSays) {
         QStringList sorted = out;
         sorted.sort();
         EXPECT_EQ(sorted, pieces);
-        EXPECT_EQ(w().ProgressBar1->Max(), 7);
-        EXPECT_EQ(w().ProgressBar1->Value(), 7);
+        EXPECT_EQ(W().ProgressBar1->Max(), 7);
+        EXPECT_EQ(W().ProgressBar1->Value(), 7);
     }
 }
 
 TEST_F(Commands, UndoBringsThePlainArticleBack) {
     const QString article = QStringLiteral("第一段美丽的文字\r\n\r\n第二段");
-    w().TxtContent->SetText(article);
-    w().CmdDo->click();
-    ASSERT_EQ(w().TxtContent->Text(), "第一段漂亮的文字\r\n第二段");
+    W().TxtContent->SetText(article);
+    W().CmdDo->click();
+    ASSERT_EQ(W().TxtContent->Text(), "第一段漂亮的文字\r\n第二段");
 
-    QTest::keyClick(w().TxtContent, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(w().TxtContent->Text(), article);
+    QTest::keyClick(W().TxtContent, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(W().TxtContent->Text(), article);
 }
 
 TEST_F(Commands, RichPageRewritesTheEditorsSourceMarkupIncluded) {
@@ -192,35 +194,37 @@ TEST_F(Commands, RichPageRewritesTheEditorsSourceMarkupIncluded) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Start();
-        w().Check3->setChecked(c.synonyms);
+        W().Check3->setChecked(c.synonyms);
         Editor().SetEditorHtml(c.html);
-        const Bar before = StateOf(*w().ProgressBar2);
-        const Bar plain = StateOf(*w().ProgressBar1);
+        const Bar before = StateOf(*W().ProgressBar2);
+        const Bar plain = StateOf(*W().ProgressBar1);
         ScopedMessageBoxRecorder boxes;
 
-        w().CmdWyc->click();
+        W().CmdWyc->click();
 
         EXPECT_EQ(Editor().GetEditorHtml(), c.changed ? c.expected : c.html);
-        if (c.changed)
-            EXPECT_EQ(w().ProgressBar2->Text(), "伪原创处理完成完成！");
-        else
-            EXPECT_EQ(StateOf(*w().ProgressBar2), before);
-        EXPECT_EQ(StateOf(*w().ProgressBar1), plain);
+        if (c.changed) {
+            EXPECT_EQ(W().ProgressBar2->Text(), "伪原创处理完成完成！");
+        } else {
+            EXPECT_EQ(StateOf(*W().ProgressBar2), before);
+}
+        EXPECT_EQ(StateOf(*W().ProgressBar1), plain);
         EXPECT_TRUE(boxes.Calls().isEmpty());
     }
 }
 
 TEST_F(Commands, RichPageParagraphShuffleReordersTheArticlesBlocks) {
     QStringList blocks;
-    for (int i = 1; i <= 8; ++i)
+    for (int i = 1; i <= 8; ++i) {
         blocks << QStringLiteral("<p>第%1段</p>").arg(i);
+}
     blocks << QStringLiteral("<h2>小标题</h2>")
            << QStringLiteral("<ul><li>甲</li><li>乙</li></ul>");
-    w().Option3->setChecked(true);
-    w().Check3->setChecked(false);
+    W().Option3->setChecked(true);
+    W().Check3->setChecked(false);
     Editor().SetEditorHtml(blocks.join(QString()));
 
-    w().CmdWyc->click();
+    W().CmdWyc->click();
 
     const QStringList out = Editor().GetEditorHtml().split(kCrLf);
     EXPECT_NE(out, blocks);
@@ -261,13 +265,14 @@ TEST_F(Commands, ACommandClickedAtAYieldPointRunsInsideTheInterruptedOne) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto text = [&](Page page) {
-            return page == Plain ? w().TxtContent->Text() : Editor().GetEditorHtml();
+            return page == Plain ? W().TxtContent->Text() : Editor().GetEditorHtml();
         };
         auto setText = [&](Page page, const QString& t) {
-            if (page == Plain)
-                w().TxtContent->SetText(t);
-            else
+            if (page == Plain) {
+                W().TxtContent->SetText(t);
+            } else {
                 Editor().SetEditorHtml(t);
+}
         };
         QPushButton* outer = nullptr;
         QPushButton* inner = nullptr;
@@ -279,20 +284,22 @@ TEST_F(Commands, ACommandClickedAtAYieldPointRunsInsideTheInterruptedOne) {
             if (++yields == 1) {
                 // The user goes to the other article, edits it and clicks at the first
                 // yield point.
-                if (innerPage == Plain)
-                    w().lumobutton2_Click();
-                else
-                    w().lumobutton1_Click();
+                if (innerPage == Plain) {
+                    W().lumobutton2_Click();
+                } else {
+                    W().lumobutton1_Click();
+}
                 setText(innerPage, second);
                 QTest::mouseClick(inner, Qt::LeftButton);
                 innerResult = c.inner == Save ? ResultBytes() : text(innerPage).toUtf8();
             }
             ProcessPendingEvents();
         });
-        outer = c.outer == Plain ? w().CmdDo : w().CmdWyc;
-        inner = QList<QPushButton*>{w().CmdDo, w().CmdWyc, w().CmdFt, w().CmdSave}[c.inner];
-        if (c.outer == Plain)
-            w().lumobutton2_Click();
+        outer = c.outer == Plain ? W().CmdDo : W().CmdWyc;
+        inner = QList<QPushButton*>{W().CmdDo, W().CmdWyc, W().CmdFt, W().CmdSave}[c.inner];
+        if (c.outer == Plain) {
+            W().lumobutton2_Click();
+}
         setText(c.outer, first);
 
         outer->click();
@@ -300,8 +307,8 @@ TEST_F(Commands, ACommandClickedAtAYieldPointRunsInsideTheInterruptedOne) {
         EXPECT_EQ(innerResult, c.innerResult);
         EXPECT_EQ(text(c.outer), firstDone);
         EXPECT_EQ(yields, c.yields);
-        EXPECT_EQ(w().ProgressBar1->Text(), c.bar1);
-        EXPECT_EQ(w().ProgressBar2->Text(), c.bar2);
+        EXPECT_EQ(W().ProgressBar1->Text(), c.bar1);
+        EXPECT_EQ(W().ProgressBar2->Text(), c.bar2);
         EXPECT_EQ(boxes.Calls().size(), c.inner == Save ? 1 : 0);
     }
 }
@@ -310,22 +317,22 @@ TEST_F(Commands, ConvertTurnsTheArticleTraditionalOnceAndForAll) {
     // What a reader sees is converted; what the page or a link refers to is not.
     Editor().SetEditorHtml("<p class=\"头发\" title=\"头发\">头发的发展</p>"
                            "<p><a href=\"http://例子.中国/头发\">没有</a></p>");
-    const Bar before = StateOf(*w().ProgressBar2);
-    const Bar plain = StateOf(*w().ProgressBar1);
+    const Bar before = StateOf(*W().ProgressBar2);
+    const Bar plain = StateOf(*W().ProgressBar1);
 
-    w().CmdFt->click();
+    W().CmdFt->click();
     const QString once = Editor().GetEditorHtml();
-    w().CmdFt->click();
+    W().CmdFt->click();
 
     EXPECT_EQ(once, "<p class=\"头发\" title=\"頭髮\">頭髮的發展</p>\r\n"
                     "<p><a href=\"http://例子.中国/头发\">沒有</a></p>");
     EXPECT_EQ(Editor().GetEditorHtml(), once);
-    EXPECT_EQ(StateOf(*w().ProgressBar2), (Bar{before.value, before.max, "转换成繁体成功！"}));
-    EXPECT_EQ(StateOf(*w().ProgressBar1), plain);
+    EXPECT_EQ(StateOf(*W().ProgressBar2), (Bar{before.value, before.max, "转换成繁体成功！"}));
+    EXPECT_EQ(StateOf(*W().ProgressBar1), plain);
 }
 
 TEST_F(Commands, ConvertWritesTheStandardChosenInTheOptionsAndRemembersIt) {
-    EXPECT_EQ(w().OptionChoice("convert/standard"), "t"); // 通用繁体 by default
+    EXPECT_EQ(W().OptionChoice("convert/standard"), "t"); // 通用繁体 by default
     const struct {
         const char* value;
         QString html;
@@ -336,23 +343,23 @@ TEST_F(Commands, ConvertWritesTheStandardChosenInTheOptionsAndRemembersIt) {
         {"hk", "<p>軟件和信息，頭髮在台灣</p>"},
     };
     for (const auto& c : cases) {
-        QAction* choice = w().findChild<QAction*>(QStringLiteral("convert/standard=") + c.value);
+        QAction* choice = W().findChild<QAction*>(QStringLiteral("convert/standard=") + c.value);
         ASSERT_NE(choice, nullptr) << c.value;
         choice->trigger();
         Editor().SetEditorHtml("<p>软件和信息，头发在台湾</p>");
-        w().CmdFt->click();
+        W().CmdFt->click();
         EXPECT_EQ(Editor().GetEditorHtml(), c.html) << c.value;
     }
     // The next start converts as chosen last.
-    window.reset();
+    window_.reset();
     Start();
-    EXPECT_EQ(w().OptionChoice("convert/standard"), "hk");
+    EXPECT_EQ(W().OptionChoice("convert/standard"), "hk");
 }
 
 TEST_F(Commands, ConvertingAnEmptyEditorStillReportsSuccess) {
-    w().CmdFt->click();
+    W().CmdFt->click();
     EXPECT_EQ(Editor().GetEditorHtml(), "");
-    EXPECT_EQ(w().ProgressBar2->Text(), "转换成繁体成功！");
+    EXPECT_EQ(W().ProgressBar2->Text(), "转换成繁体成功！");
 }
 
 TEST_F(Commands, SaveWritesCodePage936WithGb18030ForTheRestThenCrLf) {
@@ -371,7 +378,7 @@ TEST_F(Commands, SaveWritesCodePage936WithGb18030ForTheRestThenCrLf) {
         Editor().SetEditorHtml(c.html);
         ScopedMessageBoxRecorder boxes;
 
-        w().CmdSave->click();
+        W().CmdSave->click();
 
         EXPECT_EQ(ResultBytes(), c.bytes);
         ASSERT_EQ(boxes.Calls().size(), 1);
@@ -384,11 +391,11 @@ TEST_F(Commands, SaveWritesCodePage936WithGb18030ForTheRestThenCrLf) {
 TEST_F(Commands, SavingTwiceKeepsOnlyTheSecondContent) {
     ScopedMessageBoxRecorder boxes;
     Editor().SetEditorHtml("<p>第一次保存的较长的内容</p>");
-    w().CmdSave->click();
+    W().CmdSave->click();
     Editor().SetEditorHtml("<p>二</p>");
-    w().CmdSave->click();
+    W().CmdSave->click();
     EXPECT_EQ(ResultBytes(), "<p>\xb6\xfe</p>\r\n");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+    EXPECT_EQ(QDir(dir_.Path()).entryList(QDir::Files | QDir::Hidden),
               QStringList{"已处理文本.txt"});
 }
 
@@ -404,8 +411,9 @@ public:
     }
     ssize_t Write(int fd, const void* data, size_t size) override {
         // Part of the bytes may land before the disk fills up.
-        if (call_ == OnWrite)
+        if (call_ == OnWrite) {
             return written_++ == 0 ? FileOps::Write(fd, data, size > 1 ? 1 : size) : Fail();
+}
         return FileOps::Write(fd, data, size);
     }
     int Rename(const char* from, const char* to) override {
@@ -437,16 +445,16 @@ TEST_F(Commands, AFailedSaveShowsWhyAndLeavesThePreviousFileWhole) {
     const QByteArray previous = "<p>\xc9\xcf\xb4\xce</p>\r\n";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        dir.Write(QStringLiteral("已处理文本.txt"), previous);
+        dir_.Write(QStringLiteral("已处理文本.txt"), previous);
         Editor().SetEditorHtml("<p>新的内容，比原来的长得多</p>");
         FailingOps ops(c.call, c.error);
         ScopedResultFileOps seam(ops);
         ScopedMessageBoxRecorder boxes;
 
-        w().CmdSave->click();
+        W().CmdSave->click();
 
         EXPECT_EQ(ResultBytes(), previous);
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+        EXPECT_EQ(QDir(dir_.Path()).entryList(QDir::Files | QDir::Hidden),
                   QStringList{"已处理文本.txt"});
         ASSERT_EQ(boxes.Calls().size(), 1);
         EXPECT_NE(boxes.Calls()[0].title, "成功提示");
@@ -460,20 +468,20 @@ TEST_F(Commands, AFailedSaveShowsWhyAndLeavesThePreviousFileWhole) {
 // No seam: the result file's name is taken by a folder, which no one can
 // rename a file over.
 TEST_F(Commands, SavingOverAFolderFailsWithABox) {
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("已处理文本.txt")));
+    ASSERT_TRUE(QDir(dir_.Path()).mkdir(QStringLiteral("已处理文本.txt")));
     ScopedMessageBoxRecorder boxes;
-    w().CmdSave->click();
+    W().CmdSave->click();
     ASSERT_EQ(boxes.Calls().size(), 1);
     EXPECT_EQ(boxes.Calls()[0].icon, QMessageBox::Warning);
-    EXPECT_TRUE(QFileInfo(ResultFilePath(dir.path())).isDir());
-    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(QFileInfo(ResultFilePath(dir_.Path())).isDir());
+    EXPECT_TRUE(QDir(dir_.Path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 // Every editor command on a page it cannot reach: a box that names the
 // problem, nothing changed, and the window goes on.
 TEST_F(Commands, AnUnreachableEditorShowsWhyAndChangesNothing) {
-    dir.Write(QStringLiteral("edit/noframe.html"), "<html><body><p>没有编辑框</p></body></html>");
-    dir.Write(QStringLiteral("已处理文本.txt"), "old\r\n");
+    dir_.Write(QStringLiteral("edit/noframe.html"), "<html><body><p>没有编辑框</p></body></html>");
+    dir_.Write(QStringLiteral("已处理文本.txt"), "old\r\n");
     const struct {
         const char* name;
         QString page;
@@ -484,38 +492,38 @@ TEST_F(Commands, AnUnreachableEditorShowsWhyAndChangesNothing) {
     };
     for (const auto& p : pages) {
         SCOPED_TRACE(p.name);
-        w().WebBrowser2->Navigate(dir.path() + QLatin1Char('/') + p.page);
+        W().WebBrowser2->Navigate(dir_.Path() + QLatin1Char('/') + p.page);
         ASSERT_TRUE(WaitUntil([&] {
-            const auto state = w().WebBrowser2->loadState();
+            const auto state = W().WebBrowser2->loadState();
             return state == BrowserPane::LoadState::Loaded ||
                    state == BrowserPane::LoadState::Failed;
         }));
-        for (QPushButton* button : {w().CmdWyc, w().CmdFt, w().CmdSave}) {
+        for (QPushButton* button : {W().CmdWyc, W().CmdFt, W().CmdSave}) {
             SCOPED_TRACE(button->objectName().toStdString());
-            const Bar before = StateOf(*w().ProgressBar2);
+            const Bar before = StateOf(*W().ProgressBar2);
             ScopedMessageBoxRecorder boxes;
             button->click();
             ASSERT_EQ(boxes.Calls().size(), 1);
             EXPECT_EQ(boxes.Calls()[0].icon, QMessageBox::Warning);
             EXPECT_TRUE(boxes.Calls()[0].text.contains(p.named))
                 << boxes.Calls()[0].text.toStdString();
-            EXPECT_EQ(StateOf(*w().ProgressBar2), before);
+            EXPECT_EQ(StateOf(*W().ProgressBar2), before);
             EXPECT_EQ(ResultBytes(), "old\r\n");
         }
     }
     // The program goes on: the plain page still works.
-    w().TxtContent->SetText(QStringLiteral("一篇美丽的文章，十个字以上"));
-    w().CmdDo->click();
-    EXPECT_EQ(w().TxtContent->Text(), "一篇漂亮的文章，十个字以上");
+    W().TxtContent->SetText(QStringLiteral("一篇美丽的文章，十个字以上"));
+    W().CmdDo->click();
+    EXPECT_EQ(W().TxtContent->Text(), "一篇漂亮的文章，十个字以上");
 }
 
 TEST_F(Commands, ScriptsInTheArticleNeverRunWhenCommandsRewriteIt) {
     Editor().SetEditorHtml("<p>美丽的图片</p><img src=x onerror=\"window.top.ran=1\">"
                            "<script>window.top.ran=2</script>"
                            "<p onclick=\"window.top.ran=3\">点我</p>");
-    w().Option3->setChecked(true);
-    w().CmdWyc->click();
-    w().CmdFt->click();
+    W().Option3->setChecked(true);
+    W().CmdWyc->click();
+    W().CmdFt->click();
     QTest::qWait(300);
     EXPECT_FALSE(ArticleScriptRan());
     EXPECT_TRUE(Editor().GetEditorHtml().contains("onerror"));

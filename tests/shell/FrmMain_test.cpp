@@ -49,7 +49,7 @@ protected:
         delete started;
         started = nullptr;
     }
-    FrmMain& window() { return *started->window; }
+    FrmMain& Window() { return *started->window; }
 
     static StartedWindow* started;
 };
@@ -80,15 +80,16 @@ void Click(QWidget* host) {
 
 TEST_F(FreshWindow, OpensOnThePlainPageWithItsInitialValues) {
     ASSERT_TRUE(started->started);
-    FrmMain& w = window();
+    FrmMain& w = Window();
     EXPECT_TRUE(w.Frame2->isVisibleTo(&w));
     EXPECT_FALSE(w.Frame1->isVisibleTo(&w));
-    EXPECT_FALSE(w.controlWindow("UserControl11")->isVisibleTo(&w));
+    EXPECT_FALSE(w.ControlWindow("UserControl11")->isVisibleTo(&w));
     EXPECT_EQ(w.TxtContent->Text(), "待伪原创文本");
     EXPECT_TRUE(w.Check1->isChecked());
     EXPECT_TRUE(w.Check3->isChecked());
-    for (QRadioButton* option : {w.Option1, w.Option2, w.Option3, w.Option4})
+    for (QRadioButton* option : {w.Option1, w.Option2, w.Option3, w.Option4}) {
         EXPECT_FALSE(option->isChecked()) << option->objectName().toStdString();
+}
     EXPECT_EQ(w.Frame->title(), "选项");
     EXPECT_EQ(w.Frame1->title(), "");
     EXPECT_EQ(w.Frame2->title(), "");
@@ -107,7 +108,7 @@ TEST_F(FreshWindow, OpensOnThePlainPageWithItsInitialValues) {
     EXPECT_EQ(w.ProgressBar2->Theme(), ProgressBar::ThemeGreen);
 
     // Half filled: the left half of the bar is drawn in another colour than the right half.
-    const Surface& bar = static_cast<ControlHost*>(w.controlWindow("ProgressBar1"))->surface();
+    const Surface& bar = static_cast<ControlHost*>(w.ControlWindow("ProgressBar1"))->surface();
     ASSERT_EQ(bar.width(), 705);
     const int row = bar.height() / 2;
     EXPECT_EQ(bar.pixel(60, row), bar.pixel(290, row));
@@ -152,7 +153,7 @@ TEST_F(FreshWindow, OpensOnThePlainPageWithItsInitialValues) {
     EXPECT_EQ(w.WebBrowser1->requestedUrl().host(), "127.0.0.1");
     EXPECT_EQ(w.WebBrowser1->requestedUrl().path(), "/software/wyc/wyc.html");
     EXPECT_EQ(w.WebBrowser2->requestedUrl(),
-              QUrl::fromLocalFile(started->dir.path() + "/edit/index.html"));
+              QUrl::fromLocalFile(started->dir.Path() + "/edit/index.html"));
     EXPECT_EQ(w.DictTable().Count(), 1);
 }
 
@@ -189,26 +190,28 @@ TEST_F(FreshWindow, EveryControlSitsAtItsPlace) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         expectedOrder.append(c.name);
-        QWidget* control = window().controlWindow(c.name);
+        QWidget* control = Window().ControlWindow(c.name);
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(control->geometry(), c.place);
         EXPECT_EQ(control->parentWidget()->objectName(), c.container);
     }
     // Created in the order of the layout.
-    EXPECT_EQ(window().controlNames(), expectedOrder);
+    EXPECT_EQ(Window().ControlNames(), expectedOrder);
     // The owner-drawn controls draw on surfaces of their window's size.
     for (const char* name :
          {"UserControl11", "lumobutton1", "ProgressBar1", "ProgressBar2", "lumobutton2"}) {
-        auto* host = static_cast<ControlHost*>(window().controlWindow(name));
+        auto* host = static_cast<ControlHost*>(Window().ControlWindow(name));
         EXPECT_EQ(QSize(host->surface().width(), host->surface().height()), host->size()) << name;
     }
 }
 
 // The control of the layout that holds the focus (a pane's inner window counts as the pane).
 QString FocusedControl(FrmMain& w) {
-    for (QWidget* f = QApplication::focusWidget(); f != nullptr; f = f->parentWidget())
-        if (w.controlNames().contains(f->objectName()))
+    for (QWidget* f = QApplication::focusWidget(); f != nullptr; f = f->parentWidget()) {
+        if (w.ControlNames().contains(f->objectName())) {
             return f->objectName();
+}
+}
     return QString();
 }
 
@@ -235,12 +238,12 @@ TEST(TabOrder, TabFollowsTheLayoutsOrderAndPassesOverWhatCannotTakeTheFocus) {
         TabWalk(w, w.TxtContent, Qt::NoModifier, 5),
         (QStringList{"TxtContent", "Option1", "Check1", "CmdDo", "lumobutton1", "WebBrowser1"}));
     EXPECT_EQ(
-        TabWalk(w, w.controlWindow("lumobutton1"), Qt::ShiftModifier, 5),
+        TabWalk(w, w.ControlWindow("lumobutton1"), Qt::ShiftModifier, 5),
         (QStringList{"lumobutton1", "CmdDo", "Check1", "Option1", "TxtContent", "WebBrowser1"}));
 
     // On the rich page the rest of the order shows.
     w.lumobutton1_Click();
-    EXPECT_EQ(TabWalk(w, w.controlWindow("lumobutton2"), Qt::NoModifier, 6),
+    EXPECT_EQ(TabWalk(w, w.ControlWindow("lumobutton2"), Qt::NoModifier, 6),
               (QStringList{"lumobutton2", "CmdSave", "CmdWyc", "CmdFt", "Check3", "Option3",
                            "WebBrowser2"}));
 }
@@ -291,24 +294,26 @@ TEST(TabOrder, AnOptionGroupIsOneStopThatLeadsToItsSelectedOption) {
 }
 
 TEST_F(FreshWindow, TheMenuIsHiddenAndItsItemsDoNothing) {
-    FrmMain& w = window();
+    FrmMain& w = Window();
     ASSERT_NE(w.menu, nullptr);
     EXPECT_EQ(w.menu->objectName(), "menu");
     EXPECT_EQ(w.menu->title(), "menu");
     EXPECT_FALSE(w.menu->isVisible());
     QStringList items;
-    for (QAction* action : w.menu->actions())
+    for (QAction* action : w.menu->actions()) {
         items.append(action->objectName() + "=" + action->text());
+}
     EXPECT_EQ(items, (QStringList{"paste=粘贴", "clear=清除", "save=保存为txt"}));
 
     const PageState before = StateOf(w);
-    for (QAction* action : w.menu->actions())
+    for (QAction* action : w.menu->actions()) {
         action->trigger();
+}
     EXPECT_TRUE(StateOf(w) == before);
 }
 
 TEST_F(FreshWindow, TextBoxKeepsLineBreaksAsCrLf) {
-    TextBox& box = *window().TxtContent;
+    TextBox& box = *Window().TxtContent;
     const QString saved = box.Text();
     EXPECT_EQ(box.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(box.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
@@ -349,7 +354,7 @@ TEST_F(FreshWindow, TextBoxKeepsLineBreaksAsCrLf) {
 }
 
 TEST_F(FreshWindow, TheEngineReportsOnTheBarOfItsPageAndYieldsToTheWindow) {
-    FrmMain& w = window();
+    FrmMain& w = Window();
     const PageState before = StateOf(w);
     w.PlainPageProgress().Max(40);
     w.PlainPageProgress().Value(10);
@@ -386,20 +391,20 @@ TEST(PageSwitching, SwitchingAndBackKeepsBothPagesAndMovesThePageShown) {
     w.ProgressBar2->setText("别的");
     const PageState before = StateOf(w);
 
-    Click(w.controlWindow("lumobutton1"));
+    Click(w.ControlWindow("lumobutton1"));
     EXPECT_FALSE(w.Frame2->isVisible());
     EXPECT_TRUE(w.Frame1->isVisible());
     EXPECT_EQ(w.Frame1->geometry(), QRect(0, 0, 720, 513));
     EXPECT_TRUE(StateOf(w) == before);
 
-    Click(w.controlWindow("lumobutton2"));
+    Click(w.ControlWindow("lumobutton2"));
     EXPECT_TRUE(w.Frame2->isVisible());
     EXPECT_FALSE(w.Frame1->isVisible());
     EXPECT_EQ(w.Frame2->geometry(), QRect(0, -5, 720, 521));
     EXPECT_TRUE(StateOf(w) == before);
 
     // The rich page keeps the place it was given the first time.
-    Click(w.controlWindow("lumobutton1"));
+    Click(w.ControlWindow("lumobutton1"));
     EXPECT_EQ(w.Frame1->geometry(), QRect(0, 0, 720, 513));
     EXPECT_TRUE(StateOf(w) == before);
 }

@@ -29,8 +29,9 @@ TEST(HelpMenu, AboutNamesTheVersionAndEveryLicence) {
     ASSERT_EQ(boxes.Calls().size(), 1);
     const QString text = boxes.Calls()[0].text;
     for (const char* expected : {"Rewrix 1.0", "MIT", "dict.LICENSE.txt", "Qt", "LGPL", "WebEngine",
-                                 "OpenCC", "Apache", "iconv"})
+                                 "OpenCC", "Apache", "iconv"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+}
 }
 
 TEST(HelpMenu, TheManualIsTheLocalPageOrAClearMessage) {
@@ -43,8 +44,8 @@ TEST(HelpMenu, TheManualIsTheLocalPageOrAClearMessage) {
         EXPECT_TRUE(boxes.Calls()[0].text.contains("help/index.html"));
         EXPECT_EQ(w.findChild<QDialog*>("manual"), nullptr);
     }
-    QDir(dir.path()).mkpath("help");
-    ASSERT_TRUE(test::CopyShippedFile(dir.path(), "help/index.html"));
+    QDir(dir.Path()).mkpath("help");
+    ASSERT_TRUE(test::CopyShippedFile(dir.Path(), "help/index.html"));
     ScopedMessageBoxRecorder boxes;
     EXPECT_EQ(w.findChild<QAction*>("actionManual")->shortcut(), QKeySequence::HelpContents);
     w.findChild<QAction*>("actionManual")->trigger();
@@ -56,7 +57,7 @@ TEST(HelpMenu, TheManualIsTheLocalPageOrAClearMessage) {
 
 TEST(MissingEditorPage, TheRichPageSaysInChineseWhichFileIsMissing) {
     shelltest::ProgramDir dir;
-    ASSERT_TRUE(QFile::remove(dir.path() + "/edit/index.html"));
+    ASSERT_TRUE(QFile::remove(dir.Path() + "/edit/index.html"));
     FrmMain w(dir.Settings(1s));
     bool shown = false;
     QObject::connect(w.WebBrowser2, &BrowserPane::fallbackShown, [&] { shown = true; });
@@ -77,16 +78,16 @@ TEST(MissingEditorPage, TheRichPageSaysInChineseWhichFileIsMissing) {
     }));
     EXPECT_TRUE(html.contains("无法载入编辑器页面")) << html.toStdString();
     EXPECT_TRUE(
-        html.contains(QDir::toNativeSeparators(dir.path() + "/edit/index.html").toHtmlEscaped()));
+        html.contains(QDir::toNativeSeparators(dir.Path() + "/edit/index.html").toHtmlEscaped()));
 }
 
 TEST(ResultFileOfAnInstalledProgram, GoesToTheDocumentsFolderAndTheMessageSaysWhere) {
     shelltest::ProgramDir dir;
     rewrix::FrmMainSettings settings = dir.Settings(1s);
     settings.installed = true;
-    settings.documentsDir = dir.path() + "/我的文档";
+    settings.documentsDir = dir.Path() + "/我的文档";
     FrmMain w(settings);
     EXPECT_EQ(w.ResultFolder(), settings.documentsDir);
     FrmMain portable(dir.Settings(1s));
-    EXPECT_EQ(portable.ResultFolder(), dir.path());
+    EXPECT_EQ(portable.ResultFolder(), dir.Path());
 }

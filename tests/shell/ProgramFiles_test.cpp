@@ -36,8 +36,9 @@ TEST(ProgramFiles, TheLayoutAroundTheExecutableDecidesNotTheWorkingDirectory) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir root;
-        for (const QString& folder : c.folders)
+        for (const QString& folder : c.folders) {
             ASSERT_TRUE(QDir(root.path()).mkpath(folder));
+}
         const ProgramFiles found =
             FindProgramFiles(root.path() + "/" + QString::fromUtf8(c.executableDir));
         EXPECT_EQ(found.dir.toStdString(),

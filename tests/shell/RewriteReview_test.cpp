@@ -37,8 +37,9 @@ std::unique_ptr<FrmMain> Started(const shelltest::ProgramDir& dir) {
 
 QStringList Marked(const QPlainTextEdit& box) {
     QStringList marked;
-    for (const QTextEdit::ExtraSelection& s : box.extraSelections())
+    for (const QTextEdit::ExtraSelection& s : box.extraSelections()) {
         marked.append(s.cursor.selectedText());
+}
     return marked;
 }
 
@@ -86,8 +87,9 @@ TEST(RewriteStatus, CharactersAConversionChanged) {
         {u"😀发", u"😀發", 1},              // a surrogate pair is one character
         {u"甲乙内存丙", u"甲乙記憶體丙", 3}, // a phrase of another length: its longer form
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(ConvertedCharacters(c.before, c.after), c.converted);
+}
     EXPECT_EQ(ConversionStatusLine(3), "已转换 3 个字符为繁体");
 }
 

@@ -39,27 +39,27 @@ using rewrix::test::WaitUntil;
 class RichPage : public testing::Test {
 protected:
     void SetUp() override {
-        window = std::make_unique<FrmMain>(dir.Settings(1s));
+        window_ = std::make_unique<FrmMain>(dir_.Settings(1s));
         ScopedMessageBoxRecorder startBoxes;
-        ASSERT_TRUE(window->Form_Load());
-        window->show();
-        window->lumobutton1_Click();
+        ASSERT_TRUE(window_->Form_Load());
+        window_->show();
+        window_->lumobutton1_Click();
         ASSERT_TRUE(WaitUntil(
-            [&] { return w().WebBrowser2->loadState() == BrowserPane::LoadState::Loaded; }));
-        w().Check3->setChecked(true);
+            [&] { return W().WebBrowser2->loadState() == BrowserPane::LoadState::Loaded; }));
+        W().Check3->setChecked(true);
     }
 
-    FrmMain& w() { return *window; }
-    QString Html() { return EditorBridge(*w().WebBrowser2).GetEditorHtml(); }
-    void SetHtml(const QString& html) { EditorBridge(*w().WebBrowser2).SetEditorHtml(html); }
+    FrmMain& W() { return *window_; }
+    QString Html() { return EditorBridge(*W().WebBrowser2).GetEditorHtml(); }
+    void SetHtml(const QString& html) { EditorBridge(*W().WebBrowser2).SetEditorHtml(html); }
     QAction* Action(const char* name) {
-        auto* action = w().findChild<QAction*>(QLatin1String(name));
+        auto* action = W().findChild<QAction*>(QLatin1String(name));
         EXPECT_NE(action, nullptr) << name;
         return action;
     }
     // The boxes the editor draws over the article for 显示改动.
     int MarkBoxes() {
-        return ScriptBridge::Run(*w().WebBrowser2,
+        return ScriptBridge::Run(*W().WebBrowser2,
                                  "var doc = window.frames[0].document;"
                                  "var layer = doc.documentElement.lastElementChild;"
                                  "return layer === doc.body ? 0 : layer.querySelectorAll('div').length;",
@@ -67,15 +67,15 @@ protected:
             .value.toInt();
     }
     QString WriteFile(const QString& name, const QByteArray& bytes) {
-        const QString path = dir.path() + "/" + name;
+        const QString path = dir_.Path() + "/" + name;
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         return path;
     }
 
-    shelltest::ProgramDir dir; // its dictionary: 美丽|漂亮
-    std::unique_ptr<FrmMain> window;
+    shelltest::ProgramDir dir_; // its dictionary: 美丽|漂亮
+    std::unique_ptr<FrmMain> window_;
 };
 
 } // namespace
@@ -84,11 +84,11 @@ TEST_F(RichPage, ARewriteAndAConversionAreEachOneUndoStep) {
     SetHtml("<h2 class=\"美丽\">美丽的标题</h2><p>头发<b>美丽</b>&amp;美丽。<!--美丽--></p>");
     const QString original = Html();
 
-    w().CmdWyc->click();
+    W().CmdWyc->click();
     const QString rewritten = Html();
     EXPECT_EQ(rewritten, "<h2 class=\"美丽\">漂亮的标题</h2>\r\n"
                          "<p>头发<b>漂亮</b>&amp;漂亮。<!--美丽--></p>");
-    w().CmdFt->click();
+    W().CmdFt->click();
     const QString converted = Html();
     EXPECT_TRUE(converted.contains("頭髮")) << converted.toStdString();
 
@@ -102,8 +102,8 @@ TEST_F(RichPage, ARewriteAndAConversionAreEachOneUndoStep) {
     EXPECT_EQ(Html(), converted);
 
     // Ctrl+Z typed in the editor does the same.
-    w().WebBrowser2->setFocus();
-    QTest::keyClick(w().WebBrowser2->focusProxy(), Qt::Key_Z, Qt::ControlModifier);
+    W().WebBrowser2->setFocus();
+    QTest::keyClick(W().WebBrowser2->focusProxy(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(WaitUntil([&] { return Html() == rewritten; }, 5000)) << Html().toStdString();
 }
 
@@ -112,7 +112,7 @@ TEST_F(RichPage, ARewriteAndAConversionAreEachOneUndoStep) {
 TEST_F(RichPage, TheStatusBarShowsTheFiguresOfTheText) {
     SetHtml("<p class=\"美丽\">美丽的花&amp;美丽</p><p>这是一段很长的文字。<!--美丽--></p>");
     const QString before = Html();
-    w().CmdWyc->click();
+    W().CmdWyc->click();
     const QString after = Html();
     ASSERT_NE(after, before);
 
@@ -121,10 +121,10 @@ TEST_F(RichPage, TheStatusBarShowsTheFiguresOfTheText) {
     EXPECT_EQ(a, u"美丽的花&美丽这是一段很长的文字。");
     QString expected = RewriteStatusLine(MeasureForWindow(a, b, 2, 4), 0);
     expected.chop(QStringLiteral("0 ms").size());
-    EXPECT_TRUE(w().StatusLine().startsWith(expected))
-        << w().StatusLine().toStdString() << "\n" << expected.toStdString();
-    EXPECT_TRUE(w().StatusLine().contains("替换 2 处")) << w().StatusLine().toStdString();
-    EXPECT_EQ(w().ProgressBar2->Text(), "伪原创处理完成完成！");
+    EXPECT_TRUE(W().StatusLine().startsWith(expected))
+        << W().StatusLine().toStdString() << "\n" << expected.toStdString();
+    EXPECT_TRUE(W().StatusLine().contains("替换 2 处")) << W().StatusLine().toStdString();
+    EXPECT_EQ(W().ProgressBar2->Text(), "伪原创处理完成完成！");
 }
 
 TEST_F(RichPage, ShownChangesLiveOnlyInTheEditorsView) {
@@ -132,7 +132,7 @@ TEST_F(RichPage, ShownChangesLiveOnlyInTheEditorsView) {
     show->setChecked(true);
     SetHtml("<p>美丽的花，很美丽。</p><p>&amp;美丽<b>美丽</b></p>");
     const QString original = Html();
-    w().CmdWyc->click();
+    W().CmdWyc->click();
     const QString rewritten = "<p>漂亮的花，很漂亮。</p>\r\n<p>&amp;漂亮<b>漂亮</b></p>";
     EXPECT_EQ(Html(), rewritten);
     EXPECT_EQ(MarkBoxes(), 4);
@@ -140,10 +140,10 @@ TEST_F(RichPage, ShownChangesLiveOnlyInTheEditorsView) {
     // Saving writes the article without a mark.
     {
         ScopedMessageBoxRecorder boxes;
-        w().CmdSave->click();
+        W().CmdSave->click();
     }
     EXPECT_EQ(MarkBoxes(), 0); // a command ends the review
-    QFile saved(ResultFilePath(w().ResultFolder()));
+    QFile saved(ResultFilePath(W().ResultFolder()));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const QByteArray bytes = saved.readAll();
     EXPECT_FALSE(bytes.contains("<div")) << bytes.toStdString();
@@ -152,14 +152,14 @@ TEST_F(RichPage, ShownChangesLiveOnlyInTheEditorsView) {
     // Undo with marks shown brings the article back, marks gone.
     Action("actionUndo")->trigger();
     EXPECT_EQ(Html(), original);
-    w().CmdWyc->click();
+    W().CmdWyc->click();
     EXPECT_EQ(MarkBoxes(), 4);
     Action("actionUndo")->trigger();
     EXPECT_EQ(Html(), original);
     EXPECT_EQ(MarkBoxes(), 0);
 
     show->setChecked(false);
-    w().CmdWyc->click();
+    W().CmdWyc->click();
     EXPECT_EQ(MarkBoxes(), 0);
     EXPECT_EQ(Html(), rewritten);
 }
@@ -174,23 +174,23 @@ TEST_F(RichPage, EditAndFileMenusActOnTheEditor) {
     Action("actionPaste")->trigger();
     const QString pasted = Html();
     EXPECT_EQ(pasted, "<p>粘贴的<b>文字</b><img src=\"data:image/gif;base64,R0lGODlhAQABAAAAACw=\"></p>");
-    EXPECT_EQ(w().StatusLine(), "已粘贴；已移除 1 个不支持的元素（脚本、表单等）");
+    EXPECT_EQ(W().StatusLine(), "已粘贴；已移除 1 个不支持的元素（脚本、表单等）");
 
-    emit w().menuEdit->aboutToShow();
+    emit W().menuEdit->aboutToShow();
     EXPECT_TRUE(Action("actionUndo")->isEnabled());
     EXPECT_TRUE(Action("actionSelectAll")->isEnabled());
     EXPECT_TRUE(Action("actionClearArticle")->isEnabled());
-    emit w().menuEdit->aboutToHide();
+    emit W().menuEdit->aboutToHide();
 
     Action("actionSelectAll")->trigger();
     Action("actionClearArticle")->trigger();
     EXPECT_EQ(Html(), "");
-    emit w().menuEdit->aboutToShow();
+    emit W().menuEdit->aboutToShow();
     EXPECT_FALSE(Action("actionClearArticle")->isEnabled());
     EXPECT_FALSE(Action("actionSelectAll")->isEnabled());
     EXPECT_TRUE(Action("actionUndo")->isEnabled());
     EXPECT_TRUE(Action("actionRedo")->isEnabled() == false);
-    emit w().menuEdit->aboutToHide();
+    emit W().menuEdit->aboutToHide();
     Action("actionUndo")->trigger();
     EXPECT_EQ(Html(), pasted);
     Action("actionRedo")->trigger();
@@ -200,15 +200,15 @@ TEST_F(RichPage, EditAndFileMenusActOnTheEditor) {
         "page.html", "<html><head><script>top.ran = 2</script></head><body><h1>标题</h1>"
                      "<table><tr><td>格</td><td onclick=\"top.ran = 3\">值</td></tr></table>"
                      "</body></html>");
-    ASSERT_TRUE(w().OpenArticle(page, ArticleEncoding::Detect));
+    ASSERT_TRUE(W().OpenArticle(page, ArticleEncoding::Detect));
     EXPECT_EQ(Html(), "<h1>标题</h1>\r\n<table><tbody><tr><td>格</td><td>值</td></tr></tbody></table>");
-    EXPECT_TRUE(w().StatusLine().contains("已移除 2 个不支持的元素（脚本、表单等）"))
-        << w().StatusLine().toStdString();
+    EXPECT_TRUE(W().StatusLine().contains("已移除 2 个不支持的元素（脚本、表单等）"))
+        << W().StatusLine().toStdString();
     const QString text = WriteFile("text.txt", "第一行 <b>\n\n第二行\n");
-    ASSERT_TRUE(w().OpenArticle(text, ArticleEncoding::Detect));
+    ASSERT_TRUE(W().OpenArticle(text, ArticleEncoding::Detect));
     EXPECT_EQ(Html(), "<p>第一行 &lt;b&gt;</p>\r\n<p>第二行</p>");
     Action("actionUndo")->trigger();
     EXPECT_EQ(Html(), "<h1>标题</h1>\r\n<table><tbody><tr><td>格</td><td>值</td></tr></tbody></table>");
-    EXPECT_FALSE(ScriptBridge::Run(*w().WebBrowser2, "return typeof top.ran !== 'undefined';", 10s)
+    EXPECT_FALSE(ScriptBridge::Run(*W().WebBrowser2, "return typeof top.ran !== 'undefined';", 10s)
                      .value.toBool());
 }

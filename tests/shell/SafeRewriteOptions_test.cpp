@@ -36,14 +36,14 @@ const QString kArticle = QStringLiteral("他很有名，专有名词，2023-10-1
 class SafeRewrite : public testing::Test {
 protected:
     void SetUp() override {
-        dir.Write(QStringLiteral("data/dict.dict"), kDictionary);
-        QDir(dir.path()).mkpath(QStringLiteral("data/segmenter"));
+        dir_.Write(QStringLiteral("data/dict.dict"), kDictionary);
+        QDir(dir_.Path()).mkpath(QStringLiteral("data/segmenter"));
         QFile::copy(QStringLiteral(REWRIX_PROGRAM_DIR "/data/segmenter/jieba.dict.utf8"),
-                    dir.path() + QStringLiteral("/data/segmenter/jieba.dict.utf8"));
+                    dir_.Path() + QStringLiteral("/data/segmenter/jieba.dict.utf8"));
     }
 
     std::unique_ptr<FrmMain> Started() {
-        auto w = std::make_unique<FrmMain>(dir.Settings(1s));
+        auto w = std::make_unique<FrmMain>(dir_.Settings(1s));
         ScopedMessageBoxRecorder boxes;
         EXPECT_TRUE(w->Form_Load());
         return w;
@@ -61,7 +61,7 @@ protected:
         return w.TxtContent->Text();
     }
 
-    shelltest::ProgramDir dir;
+    shelltest::ProgramDir dir_;
 };
 
 } // namespace
@@ -70,13 +70,16 @@ TEST_F(SafeRewrite, OptionsSitInTheOptionsMenuWithAccessKeysAndAreRemembered) {
     {
         auto w = Started();
         QStringList captions;
-        for (const QAction* a : w->menuOptions->actions())
+        for (const QAction* a : w->menuOptions->actions()) {
             captions.append(a->text());
+}
         for (const char* caption : {"按词替换（智能分词）(&W)", "保护数字、英文和网址(&N)",
-                                    "随机选择同义词(&R)", "锁定词(&L)…"})
+                                    "随机选择同义词(&R)", "锁定词(&L)…"}) {
             EXPECT_TRUE(captions.contains(QString::fromUtf8(caption))) << caption;
-        for (const char* key : {"rewrite/wholeWords", "rewrite/protectTokens", "rewrite/vary"})
+}
+        for (const char* key : {"rewrite/wholeWords", "rewrite/protectTokens", "rewrite/vary"}) {
             EXPECT_FALSE(Option(*w, key)->isChecked()) << key;
+}
         Option(*w, "rewrite/protectTokens")->setChecked(true);
     }
     auto w = Started();
@@ -95,13 +98,15 @@ TEST_F(SafeRewrite, EachOptionChangesTheRewriteOfThePlainPage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.option ? c.option : "none");
         auto w = Started();
-        if (c.option)
+        if (c.option) {
             Option(*w, c.option)->setChecked(true);
+}
         ScopedMessageBoxRecorder boxes;
         EXPECT_EQ(Rewrite(*w, kArticle), c.expected);
         EXPECT_TRUE(boxes.Calls().isEmpty());
-        if (c.option)
+        if (c.option) {
             Option(*w, c.option)->setChecked(false);
+}
     }
 }
 
@@ -131,7 +136,7 @@ TEST_F(SafeRewrite, LockedTermsAreEditedInADialogAndKeptWhole) {
 }
 
 TEST_F(SafeRewrite, AMissingSegmenterDictionaryIsToldAndTheArticleLeftAlone) {
-    QFile::remove(dir.path() + QStringLiteral("/data/segmenter/jieba.dict.utf8"));
+    QFile::remove(dir_.Path() + QStringLiteral("/data/segmenter/jieba.dict.utf8"));
     auto w = Started();
     Option(*w, "rewrite/wholeWords")->setChecked(true);
     ScopedMessageBoxRecorder boxes;

@@ -29,17 +29,18 @@ public:
     enum Dictionary { Small, Empty, Missing };
 
     explicit ProgramDir(Dictionary dictionary = Small) {
-        rewrix::test::PrepareProgramDir(path());
-        if (dictionary == Small)
+        rewrix::test::PrepareProgramDir(Path());
+        if (dictionary == Small) {
             Write(QStringLiteral("data/dict.dict"), "\xc3\xc0\xc0\xf6|\xc6\xaf\xc1\xc1\r\n");
-        else if (dictionary == Empty)
+        } else if (dictionary == Empty) {
             Write(QStringLiteral("data/dict.dict"), QByteArray());
+}
     }
 
-    QString path() const { return dir_.path(); }
+    QString Path() const { return dir_.path(); }
 
     void Write(const QString& relative, const QByteArray& bytes) {
-        QFile file(path() + QLatin1Char('/') + relative);
+        QFile file(Path() + QLatin1Char('/') + relative);
         file.open(QIODevice::WriteOnly | QIODevice::Truncate);
         file.write(bytes);
     }
@@ -49,11 +50,11 @@ public:
     rewrix::FrmMainSettings
     Settings(std::chrono::milliseconds giveUp = std::chrono::seconds(5)) const {
         rewrix::FrmMainSettings s;
-        s.programDir = path();
+        s.programDir = Path();
         s.productPage = ClosedAddress(QStringLiteral("/software/wyc/wyc.html"));
         s.announcement = ClosedAddress(QStringLiteral("/software/wyc/info.txt"));
         s.announcementGiveUp = giveUp;
-        s.settingsFile = path() + QStringLiteral("/settings.ini");
+        s.settingsFile = Path() + QStringLiteral("/settings.ini");
         return s;
     }
 

@@ -28,8 +28,9 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Show)
+        if (event->type() == QEvent::Show) {
             ++shows;
+}
         return false;
     }
 };
@@ -51,16 +52,18 @@ TEST(Startup, WithoutTheDictionaryTellsTheUserOnceAndEndsWithoutShowingTheWindow
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         shelltest::ProgramDir dir(c.dictionary);
-        if (c.directoryInstead)
-            QDir(dir.path()).mkpath("data/dict.dict");
+        if (c.directoryInstead) {
+            QDir(dir.Path()).mkpath("data/dict.dict");
+}
         LocalHttpServer server;
         server.Answer(200, "text/plain", "公告,http://a.example/");
         FrmMainSettings settings = dir.Settings();
         settings.announcement = server.Url();
-        if (c.readerThrows)
+        if (c.readerThrows) {
             settings.loadDictionary = [](const std::filesystem::path&) -> engine::DictTable {
                 throw std::bad_alloc();
             };
+}
 
         ScopedMessageBoxRecorder boxes;
         FrmMain window(settings);
@@ -95,8 +98,9 @@ TEST(Startup, StartsNormallyWithAnEmptyDictionaryOrWithoutTheEditorPage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         shelltest::ProgramDir dir(c.dictionary);
-        if (!c.editorPage)
-            QDir(dir.path() + "/edit").removeRecursively();
+        if (!c.editorPage) {
+            QDir(dir.Path() + "/edit").removeRecursively();
+}
         ScopedMessageBoxRecorder boxes;
         FrmMain window(dir.Settings());
         EXPECT_TRUE(window.Form_Load());
@@ -139,8 +143,9 @@ TEST(Startup, TheSkinOfTheProgramDirectoryIsAppliedAndABrokenOneIgnored) {
         SCOPED_TRACE(c.name);
         qApp->setStyleSheet(QString());
         shelltest::ProgramDir dir;
-        if (c.write)
+        if (c.write) {
             dir.Write("skinh.she", c.skin);
+}
         ScopedMessageBoxRecorder boxes;
         FrmMain window(dir.Settings());
         EXPECT_TRUE(window.Form_Load());
@@ -166,7 +171,7 @@ TEST(Startup, PagesAndPanesAreSetUpBeforeTheAnnouncementWaitWhileEventsFlow) {
     QTimer::singleShot(100, &window, [&] {
         seen.fired = true;
         seen.richHidden = !window.Frame1->isVisibleTo(&window);
-        seen.tickerHidden = !window.controlWindow("UserControl11")->isVisibleTo(&window);
+        seen.tickerHidden = !window.ControlWindow("UserControl11")->isVisibleTo(&window);
         seen.panesLoading = window.WebBrowser1->loadState() != BrowserPane::LoadState::Empty &&
                             window.WebBrowser2->loadState() != BrowserPane::LoadState::Empty;
         seen.barText = window.ProgressBar1->Text();
@@ -177,7 +182,7 @@ TEST(Startup, PagesAndPanesAreSetUpBeforeTheAnnouncementWaitWhileEventsFlow) {
     EXPECT_TRUE(seen.tickerHidden);
     EXPECT_TRUE(seen.panesLoading);
     EXPECT_EQ(seen.barText, "等待中...");
-    EXPECT_TRUE(window.controlWindow("UserControl11")->isVisibleTo(&window));
+    EXPECT_TRUE(window.ControlWindow("UserControl11")->isVisibleTo(&window));
 }
 
 TEST(Startup, AnUnreachableProductPageShowsOurOwnPage) {
@@ -185,8 +190,9 @@ TEST(Startup, AnUnreachableProductPageShowsOurOwnPage) {
     FrmMain window(dir.Settings());
     ASSERT_TRUE(window.Form_Load());
     QDeadlineTimer deadline(20000);
-    while (!window.WebBrowser1->showingFallback() && !deadline.hasExpired())
+    while (!window.WebBrowser1->showingFallback() && !deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
     EXPECT_TRUE(window.WebBrowser1->showingFallback());
 }
 
