@@ -147,7 +147,7 @@ void ProgressBar::SaveProperties(PropertyBag& bag) {
 
 const StoredTable<ProgressBar>& ProgressBar::StoredProperties() {
     using P = ProgressBar;
-    static const StoredTable<P> table = {
+    static const StoredTable<P> kTable = {
         // name, key, get, set, read default, save default, redraws, load, save, description
         {"Value", "Value", GetVia<&P::Value>, SetVia<&P::setValue>, std::int32_t{50},
          std::int32_t{50}, true, 2, 3, "Progressbar Value."},
@@ -192,7 +192,7 @@ const StoredTable<ProgressBar>& ProgressBar::StoredProperties() {
          SetVia<&P::setPBSCustomeColor2>, Colour{0}, Colour{0}, true, 14, 14,
          "Progressbar Style Custome Color 2."},
     };
-    return table;
+    return kTable;
 }
 
 void ProgressBar::Resized() {

@@ -119,13 +119,13 @@ void UserControl1::InitialiseNew() {
 const StoredTable<UserControl1>& UserControl1::StoredProperties() {
     using U = UserControl1;
     // A value equal to "Text" is not written; the caption is applied before the link.
-    static const StoredTable<U> table = {
+    static const StoredTable<U> kTable = {
         {"Caption", "Caption", GetVia<&U::Caption>, SetVia<&U::setCaption>, kStoredDefault,
          kStoredDefault, true, 0, 0, nullptr},
         {"href", "Href", GetVia<&U::href>, SetVia<&U::sethref>, kStoredDefault, kStoredDefault,
          false, 1, 1, nullptr},
     };
-    return table;
+    return kTable;
 }
 
 void UserControl1::LoadProperties(const PropertyBag& bag) {

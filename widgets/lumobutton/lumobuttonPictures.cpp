@@ -34,7 +34,7 @@ struct Buffer24 {
     Buffer24(int width, int height)
         : w(width), h(height), stride((width * 3 + 3) & ~3),
           bytes(static_cast<size_t>(stride) * static_cast<size_t>(height)) {}
-    std::uint8_t* at(int x, int y) {
+    std::uint8_t* At(int x, int y) {
         return bytes.data() + static_cast<size_t>(y) * static_cast<size_t>(stride) +
                3 * static_cast<size_t>(x);
     }
@@ -54,7 +54,7 @@ void ReadSurface24(const Surface& surface, int x, int y, Buffer24& d) {
             if (sx < 0 || sx >= image.width()) {
                 continue;
             }
-            std::uint8_t* p = d.at(i, j);
+            std::uint8_t* p = d.At(i, j);
             p[0] = static_cast<std::uint8_t>(qBlue(row[sx]));
             p[1] = static_cast<std::uint8_t>(qGreen(row[sx]));
             p[2] = static_cast<std::uint8_t>(qRed(row[sx]));
@@ -64,7 +64,7 @@ void ReadSurface24(const Surface& surface, int x, int y, Buffer24& d) {
 
 void WriteSurface24(Surface& surface, int x, int y, Buffer24& d) {
     for (int j = 0; j < d.h; ++j) {
-        surface.setImageRow24(x, y + j, d.w, d.at(0, j));
+        surface.setImageRow24(x, y + j, d.w, d.At(0, j));
     }
 }
 
@@ -115,13 +115,13 @@ int GreyOf(int red, int green, int blue) {
 } // namespace
 
 const std::array<std::uint8_t, 256>& lumobuttonPainter::LighterTable() {
-    static const std::array<std::uint8_t, 256> table = MakeTable(293);
-    return table;
+    static const std::array<std::uint8_t, 256> kTable = MakeTable(293);
+    return kTable;
 }
 
 const std::array<std::uint8_t, 256>& lumobuttonPainter::DarkerTable() {
-    static const std::array<std::uint8_t, 256> table = MakeTable(217);
-    return table;
+    static const std::array<std::uint8_t, 256> kTable = MakeTable(217);
+    return kTable;
 }
 
 void lumobuttonPainter::DrawPicture(const Rect& r, std::int32_t k) {
@@ -230,7 +230,7 @@ void lumobuttonPainter::BlendPicture(int x, int y, int w, int h, const PictureOb
                 continue;
             }
             pixel.Apply(red, green, blue);
-            PutPixel(d.at(i, j), a, red, green, blue);
+            PutPixel(d.At(i, j), a, red, green, blue);
         }
     }
     WriteSurface24(s_, visible.left, visible.top, d);

@@ -49,7 +49,7 @@ struct MenuButton {
         hosted.Hover(50, 15);
     }
     // Where a point of the button is on the screen.
-    Point screen(int x, int y) const {
+    Point Screen(int x, int y) const {
         const QPoint p = hosted.host.mapToGlobal(QPoint(x, y));
         return {p.x(), p.y()};
     }
@@ -70,7 +70,7 @@ TEST(lumobuttonDropDown, AnchorAndFlagsByAlignment) {
         MenuButton b(c.align, 2);
         b.button.MouseDown(ButtonLeft, 0, 50, 15);
         ASSERT_EQ(b.menu.shown.size(), 1u) << c.align;
-        EXPECT_EQ(b.menu.shown[0].anchor, b.screen(c.anchor.x, c.anchor.y)) << c.align;
+        EXPECT_EQ(b.menu.shown[0].anchor, b.Screen(c.anchor.x, c.anchor.y)) << c.align;
         EXPECT_EQ(b.menu.shown[0].flags, c.flags) << c.align;
     }
 }

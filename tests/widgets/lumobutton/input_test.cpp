@@ -40,11 +40,11 @@ struct Button {
         } else {
             button.MouseMove(0, 0, x, y);
         }
-        noteTooltip();
+        NoteTooltip();
     }
-    bool capture() const { return hosted.host.hasMouseCapture(); }
+    bool Capture() const { return hosted.host.hasMouseCapture(); }
     // Counts each tooltip window the button makes, once.
-    void noteTooltip() {
+    void NoteTooltip() {
         QWidget* tip = button.TipWindow() ? button.TipWindow()->widget() : nullptr;
         if (tip && !tip->property("counted").toBool()) {
             tip->setProperty("counted", true);
@@ -143,10 +143,10 @@ TEST(lumobuttonInput, DoubleClickPressesAgainAndRaisesDblClick) {
     b.events.clear();
     b.button.DblClick(ButtonLeft, 0, 50, 15);
     EXPECT_EQ(b.events, (std::vector<int>{E::MouseDown_, E::DblClick_}));
-    EXPECT_TRUE(b.capture());
+    EXPECT_TRUE(b.Capture());
     EXPECT_EQ(b.state(), Down);
     b.button.MouseUp(ButtonLeft, 0, 50, 15);
-    EXPECT_FALSE(b.capture()) << "the double click's capture ends with the button";
+    EXPECT_FALSE(b.Capture()) << "the double click's capture ends with the button";
     EXPECT_EQ(b.count(E::Click_), 1);
 }
 
@@ -160,13 +160,13 @@ TEST(lumobuttonInput, EnterClicksAtOnceSpaceTogglesAndClicksOnRelease) {
     b.button.KeyDown(KeySpace, 0);
     EXPECT_TRUE(b.button.Value()) << "Space toggles on the way down";
     EXPECT_EQ(b.state(), Down);
-    EXPECT_TRUE(b.capture());
+    EXPECT_TRUE(b.Capture());
     EXPECT_EQ(b.events, (std::vector<int>{E::KeyDown_}));
     b.button.KeyDown(KeySpace, 0); // the key repeats
     EXPECT_TRUE(b.button.Value()) << "a repeat does not toggle again";
     b.button.KeyUp(KeySpace, 0);
     EXPECT_EQ(b.events, (std::vector<int>{E::KeyDown_, E::KeyDown_, E::Click_, E::KeyUp_}));
-    EXPECT_FALSE(b.capture());
+    EXPECT_FALSE(b.Capture());
     EXPECT_FALSE(b.button.State().SpaceHeld);
     EXPECT_EQ(b.state(), Down) << "checked";
 
@@ -206,7 +206,7 @@ TEST(lumobuttonInput, AnotherKeyCancelsAHeldSpace) {
     b.button.KeyUp(KeySpace, 0);
     EXPECT_EQ(b.count(E::Click_), 0);
     EXPECT_EQ(b.count(E::KeyDown_), 2);
-    EXPECT_FALSE(b.capture());
+    EXPECT_FALSE(b.Capture());
 }
 
 TEST(lumobuttonInput, AltSpaceAndArrows) {
@@ -278,7 +278,7 @@ TEST(lumobuttonInput, FocusAndActivationResetTheState) {
     b.button.LostFocus();
     EXPECT_EQ(b.state(), Hot) << "active window, cursor inside";
     EXPECT_FALSE(b.button.State().SpaceHeld);
-    EXPECT_FALSE(b.capture());
+    EXPECT_FALSE(b.Capture());
     b.button.KeyUp(KeySpace, 0);
     EXPECT_EQ(b.count(E::Click_), 0);
 
