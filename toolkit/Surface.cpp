@@ -250,13 +250,11 @@ void Surface::drawPixels(int x, int y, int w, int h, const Colour* source) {
         const int py = y + j;
         if (py < 0 || py >= px.h)
             continue;
-        auto* row = px.row(py);
+        std::uint32_t* out = px.row(py) + x;
+        const Colour* in = source + static_cast<size_t>(j) * static_cast<size_t>(w);
+        // 0x00BBGGRR to 0xFFRRGGBB is a byte swap, which the compiler vectorises.
         for (int i = first; i < last; ++i) {
-            const int px = x + i;
-            const Colour c = source[static_cast<size_t>(j) * static_cast<size_t>(w) + i];
-            row[px] = 0xFF000000u | (static_cast<std::uint32_t>(RedOf(c)) << 16) |
-                      (static_cast<std::uint32_t>(GreenOf(c)) << 8) |
-                      static_cast<std::uint32_t>(BlueOf(c));
+            out[i] = 0xFF000000u | (__builtin_bswap32(in[i]) >> 8);
         }
     }
     touch();

@@ -178,7 +178,7 @@ lumobuttonPainter::PixelLook lumobuttonPainter::PictureLook(std::int32_t k) cons
     return look;
 }
 
-void lumobuttonPainter::PixelLook::Apply(int& r, int& g, int& b) const {
+inline void lumobuttonPainter::PixelLook::Apply(int& r, int& g, int& b) const {
     if (solid) {
         r = red;
         g = green;
@@ -217,6 +217,7 @@ void lumobuttonPainter::BlendPicture(int x, int y, int w, int h, const PictureOb
     ReadSurface24(s_, visible.left, visible.top, d);
     const int a = PictureOpacity(false);
     const PixelLook pixel = PictureLook(k);
+    const bool masked = look_.useMaskColor;
     const int rows = std::min(d.h, pixels.height() - py0);
     const int columns = std::min(d.w, pixels.width() - px0);
     for (int j = 0; j < rows && a > 0; ++j) {
@@ -226,7 +227,7 @@ void lumobuttonPainter::BlendPicture(int x, int y, int w, int h, const PictureOb
             int green = qGreen(row[i]);
             int blue = qBlue(row[i]);
             // The surface is 32-bit: the colour it shows for a pixel is the pixel itself.
-            if (look_.useMaskColor && Rgb(red, green, blue) == t) {
+            if (masked && Rgb(red, green, blue) == t) {
                 continue;
             }
             pixel.Apply(red, green, blue);
