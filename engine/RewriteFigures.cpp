@@ -237,7 +237,7 @@ ShingleComparison Compare(const std::vector<std::uint32_t>& symbols,
             for (std::size_t j = 0; j < n; ++j) {
                 const Key before = set.Visit(keys[j], homes[j], side);
                 if ((before & side) == 0) {
-                    found(HashShingle(&points[begin + first + j], length), before);
+                    found(HashShingle(points.data() + begin + first + j, length), before);
                 }
             }
         }
