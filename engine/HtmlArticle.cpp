@@ -4,9 +4,9 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <gumbo.h>
 #include <memory>
-#include <unordered_map>
 
 namespace rewrix::engine {
 
@@ -54,55 +54,83 @@ bool OneOf(std::u16string_view name, std::initializer_list<std::u16string_view> 
 // A lone surrogate goes over as U+FFFD, still one code unit of the source.
 
 struct Utf8Source {
-    std::string bytes;
-    std::vector<uint32_t> toUtf16; // by byte offset, bytes.size() + 1 entries
+    // Offsets are mapped back through a sparse table: for every kBlock bytes,
+    // the UTF-16 length of the characters that start before the block; within
+    // a block the characters' lead bytes are counted.
+    static constexpr std::size_t kBlock = 64;
 
-    explicit Utf8Source(std::u16string_view text) {
-        bytes.reserve(text.size() * 3);
-        toUtf16.reserve(text.size() * 3 + 1);
+    std::string bytes;
+    std::vector<uint32_t> blockUnits; // one per kBlock bytes
+    std::size_t units = 0;            // the whole text's length in UTF-16
+
+    explicit Utf8Source(std::u16string_view text) : units(text.size()) {
+        bytes.resize(text.size() * 3);
+        blockUnits.reserve(text.size() * 3 / kBlock + 1);
+        char* const first = bytes.data();
+        char* out = first;
+        std::size_t nextBlock = 0;
         for (std::size_t i = 0; i < text.size(); ++i) {
-            const auto at = static_cast<uint32_t>(i);
             uint32_t cp = text[i];
-            std::size_t units = 1;
+            std::size_t width = 1;
             if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
                 text[i + 1] <= 0xDFFF) {
                 cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-                units = 2;
+                width = 2;
             } else if (cp >= 0xD800 && cp <= 0xDFFF) {
                 cp = 0xFFFD;
             }
-            char encoded[4];
-            std::size_t n;
+            const auto pos = static_cast<std::size_t>(out - first);
             if (cp < 0x80) {
-                encoded[0] = static_cast<char>(cp);
-                n = 1;
+                *out++ = static_cast<char>(cp);
             } else if (cp < 0x800) {
-                encoded[0] = static_cast<char>(0xC0 | (cp >> 6));
-                encoded[1] = static_cast<char>(0x80 | (cp & 0x3F));
-                n = 2;
+                *out++ = static_cast<char>(0xC0 | (cp >> 6));
+                *out++ = static_cast<char>(0x80 | (cp & 0x3F));
             } else if (cp < 0x10000) {
-                encoded[0] = static_cast<char>(0xE0 | (cp >> 12));
-                encoded[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-                encoded[2] = static_cast<char>(0x80 | (cp & 0x3F));
-                n = 3;
+                *out++ = static_cast<char>(0xE0 | (cp >> 12));
+                *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+                *out++ = static_cast<char>(0x80 | (cp & 0x3F));
             } else {
-                encoded[0] = static_cast<char>(0xF0 | (cp >> 18));
-                encoded[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-                encoded[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-                encoded[3] = static_cast<char>(0x80 | (cp & 0x3F));
-                n = 4;
+                *out++ = static_cast<char>(0xF0 | (cp >> 18));
+                *out++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+                *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+                *out++ = static_cast<char>(0x80 | (cp & 0x3F));
             }
-            bytes.append(encoded, n);
-            // A position inside a character maps to the character's start.
-            toUtf16.insert(toUtf16.end(), n, at);
-            i += units - 1;
+            const auto after = static_cast<std::size_t>(out - first);
+            // A block that starts inside this character already counts it.
+            while (nextBlock < after) {
+                blockUnits.push_back(static_cast<uint32_t>(nextBlock == pos ? i : i + width));
+                nextBlock += kBlock;
+            }
+            i += width - 1;
         }
-        toUtf16.push_back(static_cast<uint32_t>(text.size()));
+        bytes.resize(static_cast<std::size_t>(out - first));
     }
 
-    bool Holds(const char* p) const { return p >= bytes.data() && p <= bytes.data() + bytes.size(); }
-    std::size_t At(const char* p) const { return toUtf16[static_cast<std::size_t>(p - bytes.data())]; }
-    // The piece's range, or nullopt-like empty range at 0 when it is not in the source.
+    bool Holds(const char* p) const {
+        return p >= bytes.data() && p <= bytes.data() + bytes.size();
+    }
+
+    // A position inside a character maps to the character's start.
+    std::size_t At(const char* p) const {
+        auto b = static_cast<std::size_t>(p - bytes.data());
+        if (b >= bytes.size()) {
+            return units;
+        }
+        const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+        while (b > 0 && (data[b] & 0xC0) == 0x80) {
+            --b;
+        }
+        std::size_t at = blockUnits[b / kBlock];
+        for (std::size_t q = b - b % kBlock; q < b; ++q) {
+            if ((data[q] & 0xC0) != 0x80) {
+                at += data[q] >= 0xF0 ? 2 : 1;
+            }
+        }
+        return at;
+    }
+    std::size_t AtByte(std::size_t b) const { return At(bytes.data() + b); }
+
+    // The piece's range; false when it is not in the source.
     bool Range(const GumboStringPiece& piece, SourceRange& range) const {
         if (piece.data == nullptr || piece.length == 0 || !Holds(piece.data) ||
             !Holds(piece.data + piece.length)) {
@@ -158,17 +186,18 @@ struct Scan {
 };
 
 bool IsVoid(std::u16string_view name) {
-    return OneOf(name, {u"area", u"base", u"br", u"col", u"embed", u"hr", u"img", u"input",
-                        u"link", u"meta", u"param", u"source", u"track", u"wbr", u"keygen",
-                        u"basefont", u"bgsound", u"frame", u"image"});
+    return OneOf(name, {u"area", u"base", u"br", u"col", u"embed", u"hr", u"img", u"input", u"link",
+                        u"meta", u"param", u"source", u"track", u"wbr", u"keygen", u"basefont",
+                        u"bgsound", u"frame", u"image"});
 }
 
 // Elements the parser closes by themselves when the next one opens: they
 // never nest deeply, with or without their end tags.
 bool ClosesItself(std::u16string_view name) {
-    return OneOf(name, {u"p", u"li", u"dt", u"dd", u"tr", u"td", u"th", u"option", u"optgroup",
-                        u"rb", u"rt", u"rp", u"rtc", u"tbody", u"thead", u"tfoot", u"colgroup",
-                        u"caption", u"html", u"head", u"body"});
+    return OneOf(name,
+                 {u"p",      u"li",       u"dt",       u"dd",      u"tr",   u"td",   u"th",
+                  u"option", u"optgroup", u"rb",       u"rt",      u"rp",   u"rtc",  u"tbody",
+                  u"thead",  u"tfoot",    u"colgroup", u"caption", u"html", u"head", u"body"});
 }
 
 bool IsRawText(std::u16string_view name) {
@@ -284,9 +313,8 @@ Scan ScanSource(std::u16string_view s) {
                             ++k;
                         }
                         const std::size_t after = j + 2 + k;
-                        if (k == name.size() &&
-                            (after >= n || IsHtmlBlank(s[after]) || s[after] == u'/' ||
-                             s[after] == u'>')) {
+                        if (k == name.size() && (after >= n || IsHtmlBlank(s[after]) ||
+                                                 s[after] == u'/' || s[after] == u'>')) {
                             break;
                         }
                     }
@@ -412,7 +440,8 @@ std::u16string TagName(const GumboNode* node) {
     gumbo_tag_from_original_text(&piece);
     std::u16string name;
     for (std::size_t i = 0; i < piece.length; ++i) {
-        name.push_back(AsciiLower(static_cast<char16_t>(static_cast<unsigned char>(piece.data[i]))));
+        name.push_back(
+            AsciiLower(static_cast<char16_t>(static_cast<unsigned char>(piece.data[i]))));
     }
     return name;
 }
@@ -424,18 +453,18 @@ bool IsSentenceBlockTag(std::u16string_view name) {
 
 bool IsBlockLevel(std::u16string_view name) {
     return IsSentenceBlockTag(name) ||
-           OneOf(name, {u"div", u"ul", u"ol", u"dl", u"table", u"tbody", u"thead", u"tfoot",
-                        u"tr", u"pre", u"listing", u"section", u"article", u"aside", u"header",
-                        u"footer", u"nav", u"main", u"figure", u"hr", u"address", u"details",
-                        u"summary", u"fieldset", u"legend", u"form", u"hgroup", u"menu",
-                        u"dialog", u"center", u"plaintext", u"colgroup", u"col", u"search"});
+           OneOf(name, {u"div",       u"ul",       u"ol",      u"dl",      u"table",   u"tbody",
+                        u"thead",     u"tfoot",    u"tr",      u"pre",     u"listing", u"section",
+                        u"article",   u"aside",    u"header",  u"footer",  u"nav",     u"main",
+                        u"figure",    u"hr",       u"address", u"details", u"summary", u"fieldset",
+                        u"legend",    u"form",     u"hgroup",  u"menu",    u"dialog",  u"center",
+                        u"plaintext", u"colgroup", u"col",     u"search"});
 }
 
 // Text in these is never rewritten.
 bool KeepsText(std::u16string_view name) {
     return OneOf(name, {u"pre", u"code", u"script", u"style", u"textarea", u"title", u"xmp",
-                        u"iframe", u"noembed", u"noframes", u"plaintext", u"listing",
-                        u"template"});
+                        u"iframe", u"noembed", u"noframes", u"plaintext", u"listing", u"template"});
 }
 
 // Text in these is never shown.
@@ -446,14 +475,72 @@ bool HidesText(std::u16string_view name) {
 
 // Blanks in these are part of what is shown.
 bool KeepsBlanks(std::u16string_view name) {
-    return OneOf(name, {u"pre", u"listing", u"textarea", u"plaintext", u"xmp", u"script",
-                        u"style"});
+    return OneOf(name,
+                 {u"pre", u"listing", u"textarea", u"plaintext", u"xmp", u"script", u"style"});
 }
 
+// What the walk needs to know of a tag, settled once per name.
+enum TagTrait : unsigned {
+    kVoidTag = 1u << 0,
+    kClosesItselfTag = 1u << 1,
+    kSentenceBlockTag = 1u << 2,
+    kBlockLevelTag = 1u << 3,
+    kKeepsTextTag = 1u << 4,
+    kHidesTextTag = 1u << 5,
+    kKeepsBlanksTag = 1u << 6,
+};
+
+unsigned TraitsOf(std::u16string_view name) {
+    unsigned traits = 0;
+    traits |= IsVoid(name) ? kVoidTag : 0u;
+    traits |= ClosesItself(name) ? kClosesItselfTag : 0u;
+    traits |= IsSentenceBlockTag(name) ? kSentenceBlockTag : 0u;
+    traits |= IsBlockLevel(name) ? kBlockLevelTag : 0u;
+    traits |= KeepsText(name) ? kKeepsTextTag : 0u;
+    traits |= HidesText(name) ? kHidesTextTag : 0u;
+    traits |= KeepsBlanks(name) ? kKeepsBlanksTag : 0u;
+    return traits;
+}
+
+// The names and traits of the tags the parser knows, by GumboTag.
+struct KnownTags {
+    std::vector<std::u16string> names;
+    std::vector<unsigned> traits;
+};
+
+const KnownTags& Known() {
+    static const KnownTags kKnown = [] {
+        KnownTags known;
+        for (int tag = 0; tag < GUMBO_TAG_UNKNOWN; ++tag) {
+            std::u16string name;
+            for (const char* p = gumbo_normalized_tagname(static_cast<GumboTag>(tag)); *p != 0;
+                 ++p) {
+                name.push_back(static_cast<char16_t>(*p));
+            }
+            known.traits.push_back(TraitsOf(name));
+            known.names.push_back(std::move(name));
+        }
+        return known;
+    }();
+    return kKnown;
+}
+
+// An element of the tree, numbered in the order the walk meets it: the
+// elements below element `id` are numbered id + 1 to id + size - 1, and
+// the text nodes below it are [textBegin, textEnd) in the walk's order.
+struct Element {
+    const GumboNode* node = nullptr;
+    std::u16string_view name;
+    unsigned traits = 0;
+    uint32_t size = 1;
+    uint32_t textBegin = 0;
+    uint32_t textEnd = 0;
+};
+
 struct NodeInfo {
-    SourceRange span;     // all the real source of the node and its descendants
-    bool hasSpan = false; // false for parser-made elements with nothing in them
-    bool ordered = true;  // the node and all below it stand in source order
+    SourceRange span;      // all the real source of the node and its descendants
+    bool hasSpan = false;  // false for parser-made elements with nothing in them
+    bool ordered = true;   // the node and all below it stand in source order
     bool hasBlock = false; // a block-level element below it
     // The node or one below it lacks the end tag it needs: the parser closed
     // it where the source does not say so (a link inside a link, a bold
@@ -468,15 +555,16 @@ struct TextNode {
     bool shown;
     bool keepsBlanks;
     bool topLevelBlank;
+    uint32_t walk; // where the walk met it
 };
 
 } // namespace
 
-HtmlArticle::HtmlArticle(std::u16string_view source) : source_(source) {
-    Build();
+HtmlArticle::HtmlArticle(std::u16string_view source, Parts parts) : source_(source) {
+    Build(parts);
 }
 
-void HtmlArticle::Build() {
+void HtmlArticle::Build(Parts parts) {
     const Scan scan = ScanSource(source_);
     if (scan.depth > kMaxNesting) {
         throw HtmlArticleError("the HTML nests deeper than " + std::to_string(kMaxNesting) +
@@ -519,7 +607,8 @@ void HtmlArticle::Build() {
             (body->parse_flags & GUMBO_INSERTION_BY_PARSER) == 0 && source_[tag.begin] == u'<') {
             document_ = true;
             const GumboStringPiece& startTag = body->v.element.original_tag;
-            byteBegin = static_cast<std::size_t>(startTag.data - utf8.bytes.data()) + startTag.length;
+            byteBegin =
+                static_cast<std::size_t>(startTag.data - utf8.bytes.data()) + startTag.length;
             auto endTagOf = [&](const GumboNode* node, const char* name) -> const char* {
                 const GumboStringPiece& end = node->v.element.original_end_tag;
                 const std::size_t length = std::strlen(name);
@@ -539,16 +628,14 @@ void HtmlArticle::Build() {
             if (end == nullptr) {
                 end = endTagOf(html, "html");
             }
-            if (end != nullptr &&
-                static_cast<std::size_t>(end - utf8.bytes.data()) >= byteBegin) {
+            if (end != nullptr && static_cast<std::size_t>(end - utf8.bytes.data()) >= byteBegin) {
                 byteEnd = static_cast<std::size_t>(end - utf8.bytes.data());
             }
-            article_ = {utf8.toUtf16[byteBegin], utf8.toUtf16[byteEnd]};
+            article_ = {utf8.AtByte(byteBegin), utf8.AtByte(byteEnd)};
         }
     }
 
-    GumboTree fragment =
-        Parse(utf8.bytes.data() + byteBegin, byteEnd - byteBegin, GUMBO_TAG_BODY);
+    GumboTree fragment = Parse(utf8.bytes.data() + byteBegin, byteEnd - byteBegin, GUMBO_TAG_BODY);
     const GumboNode* root = nullptr;
     for (unsigned i = 0; i < Children(fragment->document).length; ++i) {
         const GumboNode* node = Child(fragment->document, i);
@@ -562,163 +649,207 @@ void HtmlArticle::Build() {
 
     // One walk, children before their parent, without recursion: articles
     // may nest as deep as kMaxNesting.
-    std::vector<TextNode> texts;
-    std::vector<const GumboNode*> order; // elements, children first
-    std::vector<std::pair<const GumboNode*, unsigned>> stack{{root, 0}};
+    std::deque<std::u16string> unknownNames; // of tags the parser does not know
+    auto makeElement = [&](const GumboNode* node) {
+        Element element;
+        element.node = node;
+        const GumboTag tag = node->v.element.tag;
+        if (tag < GUMBO_TAG_UNKNOWN) {
+            element.name = Known().names[tag];
+            element.traits = Known().traits[tag];
+        } else {
+            element.name = unknownNames.emplace_back(TagName(node));
+            element.traits = TraitsOf(element.name);
+        }
+        return element;
+    };
     struct Context {
         bool keeps = false, hides = false, blanks = false, foreign = false;
     };
-    std::vector<Context> contexts{{}};
+    struct Frame {
+        const GumboNode* node;
+        unsigned next;
+        uint32_t id;
+        Context context;
+    };
+    std::vector<TextNode> texts;
+    std::vector<Element> elements{makeElement(root)};
+    std::vector<uint32_t> order; // elements, children first
+    std::vector<Frame> stack{{root, 0, 0, {}}};
     while (!stack.empty()) {
-        auto& [node, next] = stack.back();
-        if (next < Children(node).length) {
-            const GumboNode* child = Child(node, next++);
-            const Context& outer = contexts.back();
+        Frame& frame = stack.back();
+        const GumboNode* node = frame.node;
+        if (frame.next < Children(node).length) {
+            const GumboNode* child = Child(node, frame.next++);
+            const Context outer = frame.context;
             if (IsElement(child)) {
-                const std::u16string name = TagName(child);
+                const auto id = static_cast<uint32_t>(elements.size());
+                elements.push_back(makeElement(child));
+                Element& element = elements.back();
+                element.textBegin = static_cast<uint32_t>(texts.size());
                 Context inner = outer;
-                inner.keeps = outer.keeps || KeepsText(name);
-                inner.hides = outer.hides || HidesText(name);
-                inner.blanks = outer.blanks || KeepsBlanks(name);
-                inner.foreign = outer.foreign || child->v.element.tag_namespace != GUMBO_NAMESPACE_HTML;
-                contexts.push_back(inner);
-                stack.push_back({child, 0});
+                inner.keeps = outer.keeps || (element.traits & kKeepsTextTag) != 0;
+                inner.hides = outer.hides || (element.traits & kHidesTextTag) != 0;
+                inner.blanks = outer.blanks || (element.traits & kKeepsBlanksTag) != 0;
+                inner.foreign =
+                    outer.foreign || child->v.element.tag_namespace != GUMBO_NAMESPACE_HTML;
+                stack.push_back({child, 0, id, inner});
             } else if (child->type != GUMBO_NODE_COMMENT) {
                 SourceRange range;
                 if (utf8.Range(child->v.text.original_text, range)) {
                     const bool plain = child->type != GUMBO_NODE_CDATA;
                     texts.push_back({range, child, plain && !outer.keeps && !outer.foreign,
                                      !outer.hides, outer.blanks,
-                                     node == root && child->type == GUMBO_NODE_WHITESPACE});
+                                     node == root && child->type == GUMBO_NODE_WHITESPACE,
+                                     static_cast<uint32_t>(texts.size())});
                 }
             }
             continue;
         }
-        order.push_back(node);
+        Element& element = elements[frame.id];
+        element.size = static_cast<uint32_t>(elements.size() - frame.id);
+        element.textEnd = static_cast<uint32_t>(texts.size());
+        order.push_back(frame.id);
         stack.pop_back();
-        contexts.pop_back();
     }
 
     // Literal characters: the text nodes' stretches that the scan also
     // finds to be text. Never two runs over one character.
     std::sort(texts.begin(), texts.end(),
               [](const TextNode& a, const TextNode& b) { return a.source.begin < b.source.begin; });
-    std::vector<std::vector<SourceRange>> nodeRuns(texts.size());
+    std::vector<uint32_t> sortedOf(texts.size()); // by the walk's order
+    for (std::size_t t = 0; t < texts.size(); ++t) {
+        sortedOf[texts[t].walk] = static_cast<uint32_t>(t);
+    }
+    // The runs of text t are runs_[runFrom[t], runFrom[t + 1]).
+    std::vector<uint32_t> runFrom(texts.size() + 1, 0);
     {
         std::size_t covered = 0;
         for (std::size_t t = 0; t < texts.size(); ++t) {
+            runFrom[t] = static_cast<uint32_t>(runs_.size());
             if (!texts[t].rewritable) {
                 continue;
             }
             const SourceRange& range = texts[t].source;
-            auto it = std::upper_bound(
-                scan.literal.begin(), scan.literal.end(), range.begin,
-                [](std::size_t at, const SourceRange& r) { return at < r.end; });
+            auto it =
+                std::upper_bound(scan.literal.begin(), scan.literal.end(), range.begin,
+                                 [](std::size_t at, const SourceRange& r) { return at < r.end; });
             for (; it != scan.literal.end() && it->begin < range.end; ++it) {
                 SourceRange piece{std::max({it->begin, range.begin, covered}),
                                   std::min(it->end, range.end)};
                 if (piece.begin < piece.end) {
-                    nodeRuns[t].push_back(piece);
                     runs_.push_back(piece);
                     covered = piece.end;
                 }
             }
         }
+        runFrom[texts.size()] = static_cast<uint32_t>(runs_.size());
     }
-    for (const TextNode& text : texts) {
-        // Blanks between top-level blocks are layout, which the line-break
-        // clean-up changes; they are no part of what the article says.
-        if (text.shown && !text.topLevelBlank) {
-            textContent_ += FromUtf8(text.node->v.text.text);
+    if (parts != Parts::Structure) {
+        for (const TextNode& text : texts) {
+            // Blanks between top-level blocks are layout, which the line-break
+            // clean-up changes; they are no part of what the article says.
+            if (text.shown && !text.topLevelBlank) {
+                textContent_ += FromUtf8(text.node->v.text.text);
+            }
         }
     }
 
     // Where each node's source lies, and whether it stands in source order.
-    std::vector<NodeInfo> infos;
-    infos.reserve(order.size());
-    std::unordered_map<const GumboNode*, std::size_t> infoOf;
-    std::unordered_map<const GumboNode*, std::size_t> textOf;
-    for (std::size_t t = 0; t < texts.size(); ++t) {
-        textOf.emplace(texts[t].node, t);
-    }
-    auto ownTags = [&](const GumboNode* node, SourceRange& start, bool& hasStart, SourceRange& end,
+    std::vector<NodeInfo> infos(elements.size());
+    auto ownTags = [&](const Element& element, SourceRange& start, bool& hasStart, SourceRange& end,
                        bool& hasEnd) {
+        const GumboNode* node = element.node;
         const GumboElement& e = node->v.element;
         hasStart = utf8.Range(e.original_tag, start);
         hasEnd = false;
         if ((node->parse_flags & GUMBO_INSERTION_IMPLICIT_END_TAG) == 0 &&
-            utf8.Range(e.original_end_tag, end) && end.Size() >= 3 &&
-            source_[end.begin] == u'<' && source_[end.begin + 1] == u'/') {
+            utf8.Range(e.original_end_tag, end) && end.Size() >= 3 && source_[end.begin] == u'<' &&
+            source_[end.begin + 1] == u'/') {
             // Only the element's own end tag: "</x>" whose name is this element's.
-            const std::u16string name = TagName(node);
+            const std::u16string_view name = element.name;
             std::size_t k = 0;
             while (k < name.size() && end.begin + 2 + k < end.end &&
                    AsciiLower(source_[end.begin + 2 + k]) == name[k]) {
                 ++k;
             }
             const std::size_t after = end.begin + 2 + k;
-            hasEnd = k == name.size() && !name.empty() && after < end.end &&
-                     (IsHtmlBlank(source_[after]) || source_[after] == u'/' ||
-                      source_[after] == u'>');
+            hasEnd =
+                k == name.size() && !name.empty() && after < end.end &&
+                (IsHtmlBlank(source_[after]) || source_[after] == u'/' || source_[after] == u'>');
         }
     };
     std::vector<std::size_t> parsedTokens; // where the tags and comments in the tree start
-    for (const GumboNode* node : order) {
+    std::vector<SourceRange> partsOf;      // of the node at hand, scratch
+    std::vector<uint32_t> directTexts;     // of the node at hand, sorted indices, scratch
+    for (const uint32_t id : order) {
+        const Element& element = elements[id];
+        const GumboNode* node = element.node;
         NodeInfo info;
         SourceRange start, end;
         bool hasStart, hasEnd;
-        ownTags(node, start, hasStart, end, hasEnd);
+        ownTags(element, start, hasStart, end, hasEnd);
         if (hasStart) {
             parsedTokens.push_back(start.begin);
         }
         if (hasEnd) {
             parsedTokens.push_back(end.begin);
         }
-        {
-            const std::u16string own = TagName(node);
-            info.unclosed = node != root && hasStart && !hasEnd && !IsVoid(own) &&
-                            !ClosesItself(own) && source_[start.begin] == u'<' &&
-                            source_[start.begin + 1] != u'/';
-        }
-        std::vector<SourceRange> parts;
+        info.unclosed = node != root && hasStart && !hasEnd &&
+                        (element.traits & (kVoidTag | kClosesItselfTag)) == 0 &&
+                        source_[start.begin] == u'<' && source_[start.begin + 1] != u'/';
+        partsOf.clear();
+        directTexts.clear();
+        bool ownText = false;
         if (hasStart) {
-            parts.push_back(start);
+            partsOf.push_back(start);
         }
+        uint32_t childId = id + 1;             // the next element child
+        uint32_t walkText = element.textBegin; // the next text node below
         for (unsigned i = 0; i < Children(node).length; ++i) {
             const GumboNode* child = Child(node, i);
             if (IsElement(child)) {
-                const NodeInfo& c = infos[infoOf.at(child)];
+                const NodeInfo& c = infos[childId];
                 info.ordered = info.ordered && c.ordered;
-                info.hasBlock = info.hasBlock || c.hasBlock || IsBlockLevel(TagName(child));
+                info.hasBlock =
+                    info.hasBlock || c.hasBlock || (elements[childId].traits & kBlockLevelTag) != 0;
                 info.unclosed = info.unclosed || c.unclosed;
                 if (c.hasSpan) {
-                    parts.push_back(c.span);
+                    partsOf.push_back(c.span);
                 }
-            } else {
+                walkText = elements[childId].textEnd;
+                childId += elements[childId].size;
+            } else if (child->type == GUMBO_NODE_COMMENT) {
                 SourceRange range;
                 if (utf8.Range(child->v.text.original_text, range)) {
-                    parts.push_back(range);
-                    if (child->type == GUMBO_NODE_COMMENT) {
-                        parsedTokens.push_back(range.begin);
-                    }
+                    partsOf.push_back(range);
+                    parsedTokens.push_back(range.begin);
+                }
+            } else if (walkText < element.textEnd && texts[sortedOf[walkText]].node == child) {
+                // A text node whose source was found; the others have none.
+                const uint32_t t = sortedOf[walkText++];
+                partsOf.push_back(texts[t].source);
+                if (child->type == GUMBO_NODE_TEXT || child->type == GUMBO_NODE_WHITESPACE) {
+                    directTexts.push_back(t);
+                    ownText = ownText || child->type == GUMBO_NODE_TEXT;
                 }
             }
         }
         if (hasEnd) {
-            parts.push_back(end);
+            partsOf.push_back(end);
         }
-        for (std::size_t k = 1; k < parts.size(); ++k) {
-            if (parts[k].begin < parts[k - 1].end) {
+        for (std::size_t k = 1; k < partsOf.size(); ++k) {
+            if (partsOf[k].begin < partsOf[k - 1].end) {
                 info.ordered = false;
             }
         }
-        if (node->parse_flags & (GUMBO_INSERTION_RECONSTRUCTED_FORMATTING_ELEMENT |
-                                 GUMBO_INSERTION_ADOPTION_AGENCY_CLONED |
-                                 GUMBO_INSERTION_ADOPTION_AGENCY_MOVED |
-                                 GUMBO_INSERTION_FOSTER_PARENTED)) {
+        if (node->parse_flags &
+            (GUMBO_INSERTION_RECONSTRUCTED_FORMATTING_ELEMENT |
+             GUMBO_INSERTION_ADOPTION_AGENCY_CLONED | GUMBO_INSERTION_ADOPTION_AGENCY_MOVED |
+             GUMBO_INSERTION_FOSTER_PARENTED)) {
             info.ordered = false;
         }
-        for (const SourceRange& part : parts) {
+        for (const SourceRange& part : partsOf) {
             if (!info.hasSpan) {
                 info.span = part;
                 info.hasSpan = true;
@@ -727,34 +858,22 @@ void HtmlArticle::Build() {
                 info.span.end = std::max(info.span.end, part.end);
             }
         }
-        infoOf.emplace(node, infos.size());
-        infos.push_back(info);
+        infos[id] = info;
 
         // A block whose sentences may be shuffled.
-        const std::u16string name = TagName(node);
         if (node == root || !info.ordered || info.hasBlock || info.unclosed || !hasStart ||
-            (node->parse_flags & (GUMBO_INSERTION_BY_PARSER |
-                                  GUMBO_INSERTION_CONVERTED_FROM_END_TAG)) != 0) {
+            (node->parse_flags &
+             (GUMBO_INSERTION_BY_PARSER | GUMBO_INSERTION_CONVERTED_FROM_END_TAG)) != 0) {
             continue;
         }
-        bool ownText = false;
-        std::vector<std::size_t> directTexts;
-        for (unsigned i = 0; i < Children(node).length; ++i) {
-            const GumboNode* child = Child(node, i);
-            if (child->type == GUMBO_NODE_TEXT || child->type == GUMBO_NODE_WHITESPACE) {
-                if (auto it = textOf.find(child); it != textOf.end()) {
-                    directTexts.push_back(it->second);
-                    ownText = ownText || child->type == GUMBO_NODE_TEXT;
-                }
-            }
-        }
-        if (!(IsSentenceBlockTag(name) || (name == u"div" && ownText))) {
+        if (!((element.traits & kSentenceBlockTag) != 0 || (element.name == u"div" && ownText))) {
             continue;
         }
         Block block;
         block.content = {start.end, hasEnd ? end.begin : std::max(start.end, info.span.end)};
-        for (std::size_t t : directTexts) {
-            for (const SourceRange& run : nodeRuns[t]) {
+        for (const uint32_t t : directTexts) {
+            for (uint32_t r = runFrom[t]; r < runFrom[t + 1]; ++r) {
+                const SourceRange& run = runs_[r];
                 for (std::size_t at = run.begin; at < run.end; ++at) {
                     if (source_[at] == u'。' && (at + 1 == run.end || source_[at + 1] != u'。')) {
                         block.ends.push_back(at + 1);
@@ -788,10 +907,11 @@ void HtmlArticle::Build() {
     std::erase_if(blocks_, [&](const Block& block) { return holdsDropped(block.content); });
 
     // Attributes, once each (elements the parser copies share their source).
-    for (const GumboNode* node : order) {
-        if (node == root) {
+    for (const uint32_t id : order) {
+        if (parts != Parts::All || id == 0) {
             continue;
         }
+        const GumboNode* node = elements[id].node;
         const GumboVector& attributes = node->v.element.attributes;
         for (unsigned i = 0; i < attributes.length; ++i) {
             const auto* a = static_cast<const GumboAttribute*>(attributes.data[i]);
@@ -799,7 +919,7 @@ void HtmlArticle::Build() {
             if (!utf8.Range(a->original_name, attribute.nameRange)) {
                 continue;
             }
-            attribute.element = TagName(node);
+            attribute.element = std::u16string(elements[id].name);
             attribute.name = FromUtf8(a->name);
             SourceRange value;
             // Without a value the parser points the value at the name.
@@ -836,13 +956,14 @@ void HtmlArticle::Build() {
         bool unclosed = false;
     };
     std::vector<Span> spans;
-    for (unsigned i = 0; i < Children(root).length; ++i) {
+    for (unsigned i = 0, childId = 1; i < Children(root).length; ++i) {
         const GumboNode* child = Child(root, i);
         if (IsElement(child)) {
-            const NodeInfo& info = infos[infoOf.at(child)];
+            const NodeInfo& info = infos[childId];
             if (info.hasSpan) {
                 spans.push_back({info.span, info.unclosed});
             }
+            childId += elements[childId].size;
             continue;
         }
         SourceRange range;
@@ -889,12 +1010,12 @@ void HtmlArticle::Build() {
         const std::size_t b = firstNonBlank(article_.begin, article_.end);
         if (b < article_.end) {
             pieces_.push_back({b, lastNonBlank(b, article_.end)});
+            unclosed.push_back(false); // nothing the parser kept, so nothing it closed
         }
     } else {
         pieces_.front().begin = firstNonBlank(article_.begin, pieces_.front().begin);
         for (std::size_t k = 0; k < pieces_.size(); ++k) {
-            const std::size_t gapEnd =
-                k + 1 < pieces_.size() ? pieces_[k + 1].begin : article_.end;
+            const std::size_t gapEnd = k + 1 < pieces_.size() ? pieces_[k + 1].begin : article_.end;
             pieces_[k].end = std::max(pieces_[k].end, lastNonBlank(pieces_[k].end, gapEnd));
         }
     }
@@ -923,9 +1044,9 @@ void HtmlArticle::Build() {
         if (end == piece.end) {
             continue;
         }
-        auto it = std::upper_bound(
-            texts.begin(), texts.end(), piece.end - 1,
-            [](std::size_t at, const TextNode& t) { return at < t.source.begin; });
+        auto it =
+            std::upper_bound(texts.begin(), texts.end(), piece.end - 1,
+                             [](std::size_t at, const TextNode& t) { return at < t.source.begin; });
         if (it != texts.begin() && std::prev(it)->source.end >= piece.end &&
             std::prev(it)->keepsBlanks) {
             continue;

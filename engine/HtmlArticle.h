@@ -46,8 +46,17 @@ public:
     // much faster than the depth, and no real article comes near it.
     static constexpr int kMaxNesting = 1000;
 
+    // What to find besides the runs, pieces and blocks a rewrite needs. The
+    // text content and the attributes cost as much again on a large article,
+    // so the chain asks for them only when it reports.
+    enum class Parts {
+        All,       // everything below
+        Text,      // all but Attributes(), which stays empty
+        Structure, // neither TextContent() nor Attributes(), which stay empty
+    };
+
     // Throws HtmlArticleError for a source nested deeper than kMaxNesting.
-    explicit HtmlArticle(std::u16string_view source);
+    explicit HtmlArticle(std::u16string_view source, Parts parts = Parts::All);
 
     const std::u16string& Source() const { return source_; }
     bool IsDocument() const { return document_; }
@@ -72,10 +81,10 @@ public:
 
     struct Attribute {
         std::u16string element; // tag name, lower case
-        std::u16string name;     // attribute name, lower case
-        SourceRange nameRange;   // the name as written
-        SourceRange value;       // the value as written, without its quotes
-                                 // (empty at the name's end when there is none)
+        std::u16string name;    // attribute name, lower case
+        SourceRange nameRange;  // the name as written
+        SourceRange value;      // the value as written, without its quotes
+                                // (empty at the name's end when there is none)
         bool quoted = false;
     };
     // Every attribute of every element of the article, in source order.
@@ -101,7 +110,7 @@ public:
     const std::vector<Block>& SentenceBlocks() const { return blocks_; }
 
 private:
-    void Build();
+    void Build(Parts parts);
 
     std::u16string source_;
     bool document_ = false;

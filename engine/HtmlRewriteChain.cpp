@@ -164,8 +164,7 @@ void ReplaceRuns(std::vector<std::u16string>& runs, const DictTable& table, Prog
                 at = replaced.size();
             }
             runs[r].assign(replaced, start, at - start);
-            for (; report != nullptr && span < pass.spans.size() &&
-                   pass.spans[span].offset < at;
+            for (; report != nullptr && span < pass.spans.size() && pass.spans[span].offset < at;
                  ++span) {
                 ReplacedSpan inRun = std::move(pass.spans[span]);
                 inRun.offset -= start;
@@ -231,13 +230,14 @@ std::optional<std::u16string> RewriteHtmlChain(const std::u16string& html, Separ
 
 std::optional<std::u16string> RewriteHtmlChain(const std::u16string& html, Separator separator,
                                                bool synonyms, const DictTable& table,
-                                               const SynonymSettings& settings,
-                                               Progress& progress, const YieldHook& yield,
-                                               RandomSource& random, HtmlTextContents* texts) {
+                                               const SynonymSettings& settings, Progress& progress,
+                                               const YieldHook& yield, RandomSource& random,
+                                               HtmlTextContents* texts) {
     if (html.size() < kMinimumRewriteLength) {
         return std::nullopt;
     }
-    const HtmlArticle article(html);
+    const HtmlArticle article(html, texts != nullptr ? HtmlArticle::Parts::Text
+                                                     : HtmlArticle::Parts::Structure);
     if (settings.report != nullptr) {
         *settings.report = SynonymReport{};
     }
@@ -374,7 +374,7 @@ std::optional<std::u16string> RewriteHtmlChain(const std::u16string& html, Separ
     }
     std::u16string after;
     try {
-        after = HtmlArticle(marking ? marked : result).TextContent();
+        after = HtmlArticle(marking ? marked : result, HtmlArticle::Parts::Text).TextContent();
     } catch (const HtmlArticleError&) {
         // Not deeper than the source, which parsed: cannot happen.
         after.clear();

@@ -74,8 +74,9 @@ const Pair& OneMegabyte() {
                        u"</td></tr></tbody></table>";
                 break;
             default:
-                html = u"<p class=\"text\">" + a + u"<b>" + b + u"</b><a href=\"http://www.example.com/a?b=1&amp;c=2\">" +
-                       c + u"</a><img src=\"data:image/png;base64,AAAA\" alt=\"图\"></p>";
+                html = u"<p class=\"text\">" + a + u"<b>" + b +
+                       u"</b><a href=\"http://www.example.com/a?b=1&amp;c=2\">" + c +
+                       u"</a><img src=\"data:image/png;base64,AAAA\" alt=\"图\"></p>";
                 break;
             }
             if (!p.html.empty()) {
@@ -124,8 +125,42 @@ void BM_PlainChain1MBText(benchmark::State& state) {
     Report(state, p.text.size(), size);
 }
 
+// Where the rich chain's time goes: taking the article apart as the chain
+// does (runs, pieces, blocks), and with its text content and attributes.
+void BM_RichParse1MB(benchmark::State& state) {
+    const Pair& p = OneMegabyte();
+    const auto parts = static_cast<engine::HtmlArticle::Parts>(state.range(0));
+    std::size_t runs = 0;
+    for (auto _ : state) {
+        const engine::HtmlArticle article(p.html, parts);
+        runs = article.Runs().size();
+        benchmark::DoNotOptimize(runs);
+    }
+    state.counters["runs"] = static_cast<double>(runs);
+}
+
+// The rich chain without the synonym step: the parse, the shuffle and the writing.
+void BM_RichChain1MBNoSynonyms(benchmark::State& state) {
+    const Pair& p = OneMegabyte();
+    const auto separator = static_cast<engine::Separator>(state.range(0));
+    engine::NullProgress progress;
+    for (auto _ : state) {
+        std::optional<std::u16string> result =
+            engine::RewriteHtmlChain(p.html, separator, false, Shipped(), progress);
+        benchmark::DoNotOptimize(result);
+    }
+}
+
 // 0: no shuffle, 1: paragraphs, 2: sentences; synonyms on, as the window opens.
 BENCHMARK(BM_RichChain1MB)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainChain1MBText)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+} // namespace
+
+namespace {
+BENCHMARK(BM_RichParse1MB)
+    ->Arg(static_cast<int>(rewrix::engine::HtmlArticle::Parts::All))
+    ->Arg(static_cast<int>(rewrix::engine::HtmlArticle::Parts::Structure))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RichChain1MBNoSynonyms)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 } // namespace
