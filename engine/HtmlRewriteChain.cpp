@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <future>
 #include <numeric>
 
 #include "engine/FleaRandom.h"
@@ -113,6 +114,42 @@ struct RunsReport {
     std::vector<std::pair<std::size_t, ReplacedSpan>> spans; // run, span
 };
 
+// Below this many code units the runs are replaced on one thread: starting
+// a second costs more than it saves.
+constexpr std::size_t kTwoThreadsFrom = 32 * 1024;
+
+// runs[from, to) joined by `gap`.
+std::u16string JoinRuns(const std::vector<std::u16string>& runs, std::size_t from, std::size_t to,
+                        char16_t gap) {
+    std::size_t total = to - from;
+    for (std::size_t r = from; r < to; ++r) {
+        total += runs[r].size();
+    }
+    std::u16string joined;
+    joined.reserve(total);
+    for (std::size_t r = from; r < to; ++r) {
+        if (r > from) {
+            joined.push_back(gap);
+        }
+        joined += runs[r];
+    }
+    return joined;
+}
+
+// Takes runs[from, to) back out of `joined` at the gaps.
+void SplitRuns(const std::u16string& joined, char16_t gap, std::vector<std::u16string>& runs,
+               std::size_t from, std::size_t to) {
+    std::size_t start = 0;
+    for (std::size_t r = from; r < to; ++r) {
+        std::size_t at = joined.find(gap, start);
+        if (at == std::u16string::npos) {
+            at = joined.size();
+        }
+        runs[r].assign(joined, start, at - start);
+        start = at + 1;
+    }
+}
+
 void ReplaceRuns(std::vector<std::u16string>& runs, const DictTable& table, Progress& progress,
                  const YieldHook& yield, const SynonymSettings& settings, RandomSource& random,
                  RunsReport* report) {
@@ -144,6 +181,30 @@ void ReplaceRuns(std::vector<std::u16string>& runs, const DictTable& table, Prog
         std::size_t total = runs.size();
         for (const std::u16string& run : runs) {
             total += run.size();
+        }
+        // Plain replacement draws nothing and reports nothing but the
+        // progress, which does not depend on the text: two halves of the
+        // runs can be replaced at once, the second half here with the
+        // progress and the yields of the one call it stands for.
+        const bool plain = report == nullptr && !settings.wholeWords && !settings.protectTokens &&
+                           settings.protectedTerms.empty() && !settings.vary;
+        if (plain && total >= kTwoThreadsFrom && runs.size() >= 2) {
+            std::size_t middle = 1;
+            for (std::size_t half = runs[0].size() + 1;
+                 middle + 1 < runs.size() && half < total / 2; ++middle) {
+                half += runs[middle].size() + 1;
+            }
+            const std::u16string first = JoinRuns(runs, 0, middle, gap);
+            const std::u16string second = JoinRuns(runs, middle, runs.size(), gap);
+            table.Automaton(); // built here, before two threads read it
+            std::future<std::u16string> firstReplaced = std::async(std::launch::async, [&] {
+                NullProgress silent;
+                return ReplaceSynonyms(first, table, silent);
+            });
+            const std::u16string secondReplaced = ReplaceSynonyms(second, table, progress, yield);
+            SplitRuns(firstReplaced.get(), gap, runs, 0, middle);
+            SplitRuns(secondReplaced, gap, runs, middle, runs.size());
+            return;
         }
         std::u16string joined;
         joined.reserve(total);

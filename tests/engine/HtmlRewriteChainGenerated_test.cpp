@@ -9,6 +9,7 @@
 #include <map>
 #include <random>
 
+#include "RecordingProgress.h"
 #include "engine/HtmlRewriteChain.h"
 #include "engine/ReplaceSynonyms.h"
 
@@ -63,8 +64,7 @@ public:
 private:
     int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
 
-    template <typename T>
-    const T& Any(const std::vector<T>& items) {
+    template <typename T> const T& Any(const std::vector<T>& items) {
         return items[static_cast<std::size_t>(Pick(0, static_cast<int>(items.size()) - 1))];
     }
 
@@ -73,11 +73,11 @@ private:
     }
 
     std::u16string Attributes() {
-        static const std::vector<std::u16string> kNames = {u"title", u"class", u"data-x", u"id",
-                                                          u"tabindex", u"lang"};
+        static const std::vector<std::u16string> kNames = {u"title", u"class",    u"data-x",
+                                                           u"id",    u"tabindex", u"lang"};
         static const std::vector<std::u16string> kValues = {
-            u"x。y", u"a|b", u"美丽", u"p", u"href", u"-1", u"&AMP;amp", u"好。好", u"",
-            u"&#12290;", u"文字 p"};
+            u"x。y",     u"a|b",    u"美丽", u"p",        u"href",  u"-1",
+            u"&AMP;amp", u"好。好", u"",     u"&#12290;", u"文字 p"};
         std::u16string s;
         const int count = Pick(0, 2);
         for (int i = 0; i < count; ++i) {
@@ -88,8 +88,8 @@ private:
 
     void Text(bool kept) {
         static const std::vector<std::u16string> kLiteral = {
-            u"美丽", u"。", u"。。", u"|", u"好", u"文字", u"p", u"-1", u"href", u"甲", u"乙",
-            u"甲乙", u"佳", u" ", u"amp", u"\r\n", u"，"};
+            u"美丽", u"。", u"。。", u"|",  u"好", u"文字", u"p",    u"-1", u"href",
+            u"甲",   u"乙", u"甲乙", u"佳", u" ",  u"amp",  u"\r\n", u"，"};
         static const std::vector<std::u16string> kEntities = {
             u"&nbsp;", u"&#12290;", u"&quot;", u"&#x7C;", u"&copy;", u"&AMP;", u"&LT;"};
         const int count = Pick(1, 6);
@@ -113,8 +113,8 @@ private:
             article_->inlines.push_back(u"<br>");
             return;
         case 3: {
-            const std::u16string img = u"<img src=\"data:image/png;base64,AAAA\" alt=\"美丽。p\"" +
-                                       Attributes() + u">";
+            const std::u16string img =
+                u"<img src=\"data:image/png;base64,AAAA\" alt=\"美丽。p\"" + Attributes() + u">";
             Emit(Token::Markup, img);
             article_->inlines.push_back(img);
             return;
@@ -125,8 +125,8 @@ private:
         default:
             break;
         }
-        static const std::vector<std::u16string> kNames = {u"b", u"i", u"span", u"a", u"strong",
-                                                          u"em", u"code"};
+        static const std::vector<std::u16string> kNames = {u"b",      u"i",  u"span", u"a",
+                                                           u"strong", u"em", u"code"};
         const std::u16string name = Any(kNames);
         const std::size_t first = article_->tokens.size();
         std::u16string open = u"<" + name + Attributes();
@@ -156,7 +156,7 @@ private:
 
     void Block(int depth) {
         static const std::vector<std::u16string> kSimple = {u"p", u"h2", u"h3", u"blockquote",
-                                                           u"figcaption"};
+                                                            u"figcaption"};
         switch (Pick(0, depth > 1 ? 2 : 6)) {
         case 0:
         case 1:
@@ -249,8 +249,8 @@ std::vector<std::u16string> Markup(const std::u16string& s) {
     std::vector<std::u16string> markup;
     for (std::size_t i = 0; i < s.size();) {
         if (s[i] == u'<') {
-            std::size_t end = s.compare(i, 4, u"<!--") == 0 ? s.find(u"-->", i) + 3
-                                                            : s.find(u'>', i) + 1;
+            std::size_t end =
+                s.compare(i, 4, u"<!--") == 0 ? s.find(u"-->", i) + 3 : s.find(u'>', i) + 1;
             markup.push_back(s.substr(i, end - i));
             i = end;
         } else if (s[i] == u'&') {
@@ -302,12 +302,11 @@ std::u16string SortedChars(std::u16string s) {
 std::vector<std::u16string> BlockTags(const std::u16string& s) {
     std::vector<std::u16string> tags;
     for (const std::u16string& m : Markup(s)) {
-        for (const char16_t* name : {u"p", u"h2", u"h3", u"blockquote", u"figcaption", u"ul",
-                                     u"ol", u"li", u"table", u"tbody", u"tr", u"td", u"th",
-                                     u"caption", u"pre", u"div"}) {
+        for (const char16_t* name :
+             {u"p", u"h2", u"h3", u"blockquote", u"figcaption", u"ul", u"ol", u"li", u"table",
+              u"tbody", u"tr", u"td", u"th", u"caption", u"pre", u"div"}) {
             const std::u16string n = name;
-            if (m == u"<" + n + u">" || m.starts_with(u"<" + n + u" ") ||
-                m == u"</" + n + u">") {
+            if (m == u"<" + n + u">" || m.starts_with(u"<" + n + u" ") || m == u"</" + n + u">") {
                 tags.push_back(m);
             }
         }
@@ -368,9 +367,10 @@ TEST(RewriteHtmlChainGenerated, ShufflesMoveElementsWhole) {
             const std::optional<std::u16string> out =
                 RewriteHtmlChain(html, separator, false, Table(), progress, {}, random);
             ASSERT_TRUE(out);
-            SCOPED_TRACE(testing::Message() << "article " << i << ", separator "
-                                            << static_cast<int>(separator) << "\n"
-                                            << Utf8(html) << "\n" << Utf8(*out));
+            SCOPED_TRACE(testing::Message()
+                         << "article " << i << ", separator " << static_cast<int>(separator) << "\n"
+                         << Utf8(html) << "\n"
+                         << Utf8(*out));
             // Nothing made, nothing lost: the same characters, the same markup.
             ASSERT_EQ(SortedChars(*out), SortedChars(html));
             ASSERT_EQ(Sorted(Markup(*out)), Sorted(Markup(html)));
@@ -403,5 +403,38 @@ TEST(RewriteHtmlChainGenerated, ShufflesWithSynonymsKeepTheMarkup) {
             ASSERT_TRUE(out);
             ASSERT_EQ(Sorted(Markup(*out)), Sorted(Markup(html))) << "article " << i;
         }
+    }
+}
+
+// Long articles take other ways through the chain (the parse and the synonym
+// step share the work out); what comes out, and the progress reported, must
+// be what a short article's way gives.
+TEST(RewriteHtmlChainGenerated, LongArticlesGiveWhatShortOnesDo) {
+    Generator generator(777);
+    RandomSource random(3);
+    RecordingProgress shortReports;
+    {
+        const Article a = generator.Make();
+        Article padded = a;
+        padded.tokens.push_back({Token::Text, std::u16string(kMinimumRewriteLength, u'好')});
+        RewriteHtmlChain(padded.Source(), Separator::None, true, Table(), shortReports, {}, random);
+    }
+    for (int round = 0; round < 4; ++round) {
+        Article a;
+        while (a.Source().size() < 150'000) {
+            if (!a.tokens.empty()) {
+                a.tokens.push_back({Token::Markup, u"\r\n"});
+            }
+            const Article next = generator.Make();
+            a.tokens.insert(a.tokens.end(), next.tokens.begin(), next.tokens.end());
+        }
+        const std::u16string html = a.Source();
+        RecordingProgress reports;
+        const std::optional<std::u16string> out =
+            RewriteHtmlChain(html, Separator::None, true, Table(), reports, {}, random);
+        ASSERT_TRUE(out);
+        EXPECT_EQ(*out, Expected(a)) << "round " << round;
+        EXPECT_EQ(Markup(*out), Markup(html)) << "round " << round;
+        EXPECT_EQ(reports.calls, shortReports.calls) << "round " << round;
     }
 }
