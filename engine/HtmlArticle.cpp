@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <future>
 #include <gumbo.h>
 #include <memory>
 
@@ -525,6 +526,145 @@ const KnownTags& Known() {
     return kKnown;
 }
 
+const GumboNode* RootOf(const GumboTree& tree) {
+    const GumboNode* root = nullptr;
+    for (unsigned i = 0; tree && i < Children(tree->document).length; ++i) {
+        const GumboNode* node = Child(tree->document, i);
+        if (IsElement(node)) {
+            root = node;
+        }
+    }
+    return root;
+}
+
+// Where a long source may be cut in two: after an end tag past its middle
+// and the blanks that follow it, where the start tag of a block follows,
+// which the parser always inserts as a new element (so no text after the
+// cut can join a text node before it). 0 for none.
+std::size_t SplitPoint(const std::string& bytes, std::size_t from) {
+    if (bytes.size() < from) {
+        return 0;
+    }
+    constexpr int kTries = 64;
+    std::size_t tag = bytes.size() / 2;
+    for (int tries = 0; tries < kTries; ++tries) {
+        tag = bytes.find("</", tag);
+        const std::size_t close = tag == std::string::npos ? tag : bytes.find('>', tag);
+        if (close == std::string::npos) {
+            return 0;
+        }
+        tag = close;
+        std::size_t at = close + 1;
+        while (at < bytes.size() && IsHtmlBlank(static_cast<char16_t>(bytes[at]))) {
+            ++at;
+        }
+        if (at >= bytes.size() || bytes[at] != '<') {
+            continue;
+        }
+        std::u16string name;
+        std::size_t end = at + 1;
+        while (end < bytes.size() && name.size() < 16 &&
+               IsAsciiAlnum(static_cast<char16_t>(bytes[end]))) {
+            name.push_back(AsciiLower(static_cast<char16_t>(bytes[end])));
+            ++end;
+        }
+        if (end < bytes.size() &&
+            (bytes[end] == '>' || bytes[end] == '/' ||
+             IsHtmlBlank(static_cast<char16_t>(bytes[end]))) &&
+            OneOf(name, {u"p",          u"div",     u"ul",      u"ol",     u"dl",     u"table",
+                         u"h1",         u"h2",      u"h3",      u"h4",     u"h5",     u"h6",
+                         u"blockquote", u"section", u"article", u"figure", u"header", u"footer",
+                         u"nav",        u"aside",   u"address", u"hr"})) {
+            return at;
+        }
+    }
+    return 0;
+}
+
+// Whether the fragment parsed from [data, end) leaves the parser exactly
+// as a new one starts: every node where the source put it (nothing the
+// parser made, moved, reopened or converted), every element an HTML one the
+// parser knows and closed by its own end tag or void, and the last top-level
+// element's end tag (or blanks after it) the last thing in the source. Then
+// nothing stands open, no formatting element waits to be reopened, no table
+// or template mode is left, and the tokenizer is in its data state: what
+// follows parses alone as it would after this.
+bool EndsClean(const GumboTree& tree, const char* end) {
+    const GumboNode* root = RootOf(tree);
+    if (root == nullptr || Children(tree->document).length != 1) {
+        return false;
+    }
+    const GumboVector& top = Children(root);
+    if (top.length == 0) {
+        return false;
+    }
+    // The source ends with the last top-level element's end tag, or with
+    // blanks after it that the parser made a text node of.
+    const auto* last = static_cast<const GumboNode*>(top.data[top.length - 1]);
+    const GumboStringPiece& tail = IsElement(last) ? last->v.element.original_end_tag
+                                   : last->type == GUMBO_NODE_WHITESPACE
+                                       ? last->v.text.original_text
+                                       : GumboStringPiece{};
+    if (tail.data == nullptr || tail.data + tail.length != end) {
+        return false;
+    }
+    std::vector<const GumboNode*> stack;
+    auto push = [&](const GumboVector& children) {
+        for (unsigned i = 0; i < children.length; ++i) {
+            stack.push_back(static_cast<const GumboNode*>(children.data[i]));
+        }
+    };
+    push(top);
+    while (!stack.empty()) {
+        const GumboNode* node = stack.back();
+        stack.pop_back();
+        if (node->type == GUMBO_NODE_TEMPLATE || node->type == GUMBO_NODE_CDATA) {
+            return false;
+        }
+        if (node->type != GUMBO_NODE_ELEMENT) {
+            if (node->parse_flags != GUMBO_INSERTION_NORMAL) {
+                return false;
+            }
+            continue;
+        }
+        const GumboElement& e = node->v.element;
+        if (e.tag >= GUMBO_TAG_UNKNOWN || e.tag_namespace != GUMBO_NAMESPACE_HTML) {
+            return false;
+        }
+        if ((Known().traits[e.tag] & kVoidTag) != 0) {
+            if ((node->parse_flags & ~GUMBO_INSERTION_IMPLICIT_END_TAG) != 0 ||
+                e.children.length != 0) {
+                return false;
+            }
+            continue;
+        }
+        if (node->parse_flags != GUMBO_INSERTION_NORMAL) {
+            return false;
+        }
+        // "</name" and then a blank, "/" or ">".
+        const GumboStringPiece& endTag = e.original_end_tag;
+        const char* name = gumbo_normalized_tagname(e.tag);
+        const std::size_t length = std::strlen(name);
+        if (endTag.data == nullptr || endTag.length < length + 3 || endTag.data[0] != '<' ||
+            endTag.data[1] != '/') {
+            return false;
+        }
+        for (std::size_t k = 0; k < length; ++k) {
+            if (static_cast<char>(AsciiLower(static_cast<char16_t>(endTag.data[2 + k]))) !=
+                name[k]) {
+                return false;
+            }
+        }
+        const char after = endTag.data[2 + length];
+        if (!(after == '>' || after == '/' || after == ' ' || after == '\t' || after == '\n' ||
+              after == '\f' || after == '\r')) {
+            return false;
+        }
+        push(e.children);
+    }
+    return true;
+}
+
 // An element of the tree, numbered in the order the walk meets it: the
 // elements below element `id` are numbered id + 1 to id + size - 1, and
 // the text nodes below it are [textBegin, textEnd) in the walk's order.
@@ -560,11 +700,12 @@ struct TextNode {
 
 } // namespace
 
-HtmlArticle::HtmlArticle(std::u16string_view source, Parts parts) : source_(source) {
-    Build(parts);
+HtmlArticle::HtmlArticle(std::u16string_view source, Parts parts, Threads threads)
+    : source_(source) {
+    Build(parts, threads);
 }
 
-void HtmlArticle::Build(Parts parts) {
+void HtmlArticle::Build(Parts parts, Threads threads) {
     const Scan scan = ScanSource(source_);
     if (scan.depth > kMaxNesting) {
         throw HtmlArticleError("the HTML nests deeper than " + std::to_string(kMaxNesting) +
@@ -635,13 +776,41 @@ void HtmlArticle::Build(Parts parts) {
         }
     }
 
-    GumboTree fragment = Parse(utf8.bytes.data() + byteBegin, byteEnd - byteBegin, GUMBO_TAG_BODY);
+    // A long fragment is parsed in two halves at once when the first half
+    // leaves the parser as it found it (see EndsClean); the second half's
+    // top-level nodes then follow the first's under one root.
+    GumboTree fragment, second;
+    GumboNode joinedRoot{};
+    std::vector<void*> joinedChildren;
     const GumboNode* root = nullptr;
-    for (unsigned i = 0; i < Children(fragment->document).length; ++i) {
-        const GumboNode* node = Child(fragment->document, i);
-        if (IsElement(node)) {
-            root = node;
+    if (const std::size_t split = threads == Threads::Two && !mentionsBody()
+                                      ? SplitPoint(utf8.bytes, kTwoThreadsFrom)
+                                      : 0;
+        split != 0) {
+        const char* bytes = utf8.bytes.data();
+        std::future<GumboTree> later = std::async(std::launch::async, [&] {
+            return Parse(bytes + split, utf8.bytes.size() - split, GUMBO_TAG_BODY);
+        });
+        fragment = Parse(bytes, split, GUMBO_TAG_BODY);
+        second = later.get();
+        const GumboNode* first = RootOf(fragment);
+        const GumboNode* last = RootOf(second);
+        if (first != nullptr && last != nullptr && EndsClean(fragment, bytes + split)) {
+            joinedRoot = *first;
+            for (const GumboNode* top : {first, last}) {
+                const GumboVector& children = Children(top);
+                joinedChildren.insert(joinedChildren.end(), children.data,
+                                      children.data + children.length);
+            }
+            joinedRoot.v.element.children = {joinedChildren.data(),
+                                             static_cast<unsigned>(joinedChildren.size()),
+                                             static_cast<unsigned>(joinedChildren.size())};
+            root = &joinedRoot;
         }
+    }
+    if (root == nullptr) {
+        fragment = Parse(utf8.bytes.data() + byteBegin, byteEnd - byteBegin, GUMBO_TAG_BODY);
+        root = RootOf(fragment);
     }
     if (root == nullptr) {
         return;

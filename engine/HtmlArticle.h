@@ -55,8 +55,18 @@ public:
         Structure, // neither TextContent() nor Attributes(), which stay empty
     };
 
+    // A fragment this long (in UTF-8 bytes) may be parsed in two halves on
+    // two threads, when the first half leaves the parser as a new one
+    // starts; the result is the same as from one parse.
+    static constexpr std::size_t kTwoThreadsFrom = 256 * 1024;
+    enum class Threads {
+        Two, // a long fragment's halves at once, where that gives the same result
+        One, // all on the calling thread
+    };
+
     // Throws HtmlArticleError for a source nested deeper than kMaxNesting.
-    explicit HtmlArticle(std::u16string_view source, Parts parts = Parts::All);
+    explicit HtmlArticle(std::u16string_view source, Parts parts = Parts::All,
+                         Threads threads = Threads::Two);
 
     const std::u16string& Source() const { return source_; }
     bool IsDocument() const { return document_; }
@@ -110,7 +120,7 @@ public:
     const std::vector<Block>& SentenceBlocks() const { return blocks_; }
 
 private:
-    void Build(Parts parts);
+    void Build(Parts parts, Threads threads);
 
     std::u16string source_;
     bool document_ = false;

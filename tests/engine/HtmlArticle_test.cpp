@@ -79,25 +79,33 @@ TEST(HtmlArticle, PiecesAreTheTopLevelNodes) {
         std::u16string html;
         Strings pieces;
     } cases[] = {
-        {"blocks and blank lines", u"\r\n<p>甲</p>\r\n\r\n <h2>乙</h2>\r\n",
+        {"blocks and blank lines",
+         u"\r\n<p>甲</p>\r\n\r\n <h2>乙</h2>\r\n",
          {u"<p>甲</p>", u"<h2>乙</h2>"}},
-        {"text between elements, trimmed", u"<p>甲</p> 乙&nbsp; <b>丙</b><!--丁-->",
+        {"text between elements, trimmed",
+         u"<p>甲</p> 乙&nbsp; <b>丙</b><!--丁-->",
          {u"<p>甲</p>", u"乙&nbsp;", u"<b>丙</b>", u"<!--丁-->"}},
         {"implied end tags", u"<p>甲\r\n<p>乙\r\n", {u"<p>甲", u"<p>乙"}},
         {"pre keeps its last blanks", u"<pre>甲\r\n", {u"<pre>甲\r\n"}},
         // The table pushes 甲 out before itself: the two are one piece.
-        {"foster parenting", u"<table>甲<tr><td>乙</td></tr></table><p>丙</p>",
+        {"foster parenting",
+         u"<table>甲<tr><td>乙</td></tr></table><p>丙</p>",
          {u"<table>甲<tr><td>乙</td></tr></table>", u"<p>丙</p>"}},
         // <b> is reopened after </p>: what it holds stays with the paragraph.
-        {"misnested formatting", u"<p>甲<b>乙</p>丙</b><p>丁</p>",
+        {"misnested formatting",
+         u"<p>甲<b>乙</p>丙</b><p>丁</p>",
          {u"<p>甲<b>乙</p>丙</b>", u"<p>丁</p>"}},
-        {"dropped tokens stay with the piece before them", u"<p>甲</p></span>\r\n<p>乙</p>",
+        {"dropped tokens stay with the piece before them",
+         u"<p>甲</p></span>\r\n<p>乙</p>",
          {u"<p>甲</p></span>", u"<p>乙</p>"}},
         // The inner link closes the outer one; the outer end tag is dropped
         // further on, and moving it could close something else.
-        {"a link inside a link", u"<a href=1>甲<a href=2>乙</a>丙</a><p>丁</p>",
+        {"a link inside a link",
+         u"<a href=1>甲<a href=2>乙</a>丙</a><p>丁</p>",
          {u"<a href=1>甲<a href=2>乙</a>丙</a>", u"<p>丁</p>"}},
         {"only blanks", u" \r\n\t ", {}},
+        // The parser drops every tag: the article is one piece as written.
+        {"nothing the parser keeps", u"<td></x></blockquote>", {u"<td></x></blockquote>"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,12 +125,14 @@ TEST(HtmlArticle, SentencesEndAtFullStopsDirectlyInAnInnermostBlock) {
          u"<p>甲<b>乙。丙</b>丁。<a href=\"x。y\">戊</a>己。</p>",
          {{u"甲<b>乙。丙</b>丁。", u"<a href=\"x。y\">戊</a>己。", u""}}},
         {"an entity is no full stop", u"<li>甲&#12290;乙。</li>", {{u"甲&#12290;乙。", u""}}},
-        {"a div with text of its own", u"<div>甲。乙。</div><div><p>丙。</p></div>",
+        {"a div with text of its own",
+         u"<div>甲。乙。</div><div><p>丙。</p></div>",
          {{u"甲。", u"乙。", u""}, {u"丙。", u""}}},
         {"a block holding blocks is not innermost",
          u"<blockquote>甲。<p>乙。</p></blockquote><li>丙。<ul><li>丁。</li></ul>",
          {{u"乙。", u""}, {u"丁。", u""}}},
-        {"table cells", u"<table><tr><td>甲。乙。</td><th>丙。</th></tr></table>",
+        {"table cells",
+         u"<table><tr><td>甲。乙。</td><th>丙。</th></tr></table>",
          {{u"甲。", u"乙。", u""}, {u"丙。", u""}}},
         {"a misnested block has none", u"<p><b>甲</p><p>乙。丙。</p>", {}},
         {"nor one with a dropped token", u"<p>甲。<a>乙<a>丙</a>丁。</a>戊。</p>", {}},
@@ -151,8 +161,7 @@ TEST(HtmlArticle, AWholeDocumentsArticleIsItsBodysContent) {
                                 u"<body class=\"乙\">\r\n<p>丙</p>\r\n</body></html>\r\n尾";
     HtmlArticle article(page);
     EXPECT_TRUE(article.IsDocument());
-    EXPECT_EQ(page.substr(article.Article().begin, article.Article().Size()),
-              u"\r\n<p>丙</p>\r\n");
+    EXPECT_EQ(page.substr(article.Article().begin, article.Article().Size()), u"\r\n<p>丙</p>\r\n");
     EXPECT_EQ(article.TextContent(), u"丙");
     ASSERT_EQ(article.Pieces().size(), 1u);
 
@@ -179,4 +188,86 @@ TEST(HtmlArticle, RefusesOnlyWhatNestsTooDeep) {
 TEST(HtmlArticle, EscapesTextForHtml) {
     EXPECT_EQ(EscapeHtmlText(u"<img src=\"x\" onerror=a&b>"),
               u"&lt;img src=\"x\" onerror=a&amp;b&gt;");
+}
+
+namespace {
+
+// Everything an article finds, written out to be compared.
+std::vector<std::string> Findings(const HtmlArticle& a) {
+    auto range = [](const SourceRange& r) {
+        return std::to_string(r.begin) + "-" + std::to_string(r.end);
+    };
+    std::vector<std::string> out{"article " + range(a.Article())};
+    for (const SourceRange& r : a.Runs()) {
+        out.push_back("run " + range(r));
+    }
+    for (const SourceRange& r : a.Pieces()) {
+        out.push_back("piece " + range(r));
+    }
+    for (const HtmlArticle::Block& b : a.SentenceBlocks()) {
+        std::string block = "block " + range(b.content);
+        for (std::size_t end : b.ends) {
+            block += " " + std::to_string(end);
+        }
+        out.push_back(block);
+    }
+    for (const HtmlArticle::Attribute& at : a.Attributes()) {
+        out.push_back("attribute " + range(at.nameRange) + " " + range(at.value) + " " +
+                      std::to_string(at.quoted) + " " + std::to_string(at.element.size()) + " " +
+                      std::to_string(at.name.size()));
+    }
+    out.push_back("text " + std::to_string(std::hash<std::u16string>{}(a.TextContent())));
+    return out;
+}
+
+} // namespace
+
+// A long fragment may be parsed in two halves at once; whatever stands
+// around the cut (markup the parser repairs, elements left open, a comment
+// or raw text across it, CR LF), the article must be the one a single
+// parse finds.
+TEST(HtmlArticle, LongFragmentsFindWhatOneParseFinds) {
+    const std::u16string block = u"<p class=\"t\">甲<b>乙。</b>丙。<a href=\"x&amp;y\">丁</a>"
+                                 u"<img src=x alt=\"图\"></p>\r\n<ul><li>戊。</li></ul>\r\n"
+                                 u"<table><tbody><tr><td>己。</td></tr></tbody></table>\r\n";
+    const std::size_t blocks = HtmlArticle::kTwoThreadsFrom / block.size() / 2 + 8;
+    const struct {
+        const char* name;
+        std::u16string middle;
+    } cases[] = {
+        {"nothing", u""},
+        {"bold left open", u"<b>甲"},
+        {"text a table pushes out", u"<table>甲<tr><td>乙</td></tr></table>"},
+        {"a table left open", u"<table><tr><td>甲"},
+        {"pre across the cut", u"<pre>\r\n甲"},
+        {"a comment across the cut", u"<!-- </p>\r\n<p>"},
+        {"misnested formatting", u"<p>甲<b>乙</p>丙</b>"},
+        {"a stray end tag", u"</p></div>"},
+        {"a link inside a link", u"<a href=1>甲<a href=2>乙</a>丙</a>"},
+        {"template", u"<template><p>甲</p></template>"},
+        {"svg", u"<svg><p>甲</p></svg>"},
+        {"select", u"<select><option>甲</select>"},
+        {"script", u"<script>a</p>\r\n<p>b"},
+        {"textarea", u"<textarea></p>\r\n<p>"},
+        {"plaintext", u"<plaintext>甲"},
+        {"an unknown element", u"<x-y>甲</x-y>"},
+        {"body and html tags", u"<body class=a><html lang=b></body></html>"},
+        {"CR LF and blanks", u"<p>甲</p>\r\n \t\r\n"},
+    };
+    for (const auto& c : cases) {
+        for (std::size_t before : {blocks - 1, blocks, blocks + 1}) {
+            SCOPED_TRACE(std::string(c.name) + ", blocks before: " + std::to_string(before));
+            std::u16string html;
+            for (std::size_t k = 0; k < before; ++k) {
+                html += block;
+            }
+            html += c.middle;
+            for (std::size_t k = 0; k < blocks; ++k) {
+                html += block;
+            }
+            const HtmlArticle one(html, HtmlArticle::Parts::All, HtmlArticle::Threads::One);
+            const HtmlArticle two(html, HtmlArticle::Parts::All, HtmlArticle::Threads::Two);
+            EXPECT_EQ(Findings(two), Findings(one));
+        }
+    }
 }
