@@ -7,15 +7,15 @@
 namespace rewrix {
 
 void BarProgress::Max(int32_t value) {
-    bar_.setMax(value);
+    bar_.SetMax(value);
 }
 
 void BarProgress::Value(int32_t value) {
-    bar_.setValue(value);
+    bar_.SetValue(value);
 }
 
 void BarProgress::Text(const std::u16string& text) {
-    bar_.setText(QString::fromStdU16String(text));
+    bar_.SetText(QString::fromStdU16String(text));
 }
 
 } // namespace rewrix

@@ -11,7 +11,7 @@ namespace rewrix {
 
 void FetchInfo(const InfoTarget& target, const QUrl& address, std::chrono::milliseconds giveUp) {
     HttpRequest request;
-    if (!request.Open(QStringLiteral("get"), address) || !request.send()) {
+    if (!request.Open(QStringLiteral("get"), address) || !request.Send()) {
         return;
 }
     if (request.ReadyState() != HttpRequest::Done) {
@@ -19,7 +19,7 @@ void FetchInfo(const InfoTarget& target, const QUrl& address, std::chrono::milli
         QTimer giveUpTimer;
         giveUpTimer.setSingleShot(true);
         QObject::connect(&request, &HttpRequest::Finished, &wait, &QEventLoop::quit);
-        QObject::connect(&giveUpTimer, &QTimer::timeout, &request, &HttpRequest::abort);
+        QObject::connect(&giveUpTimer, &QTimer::timeout, &request, &HttpRequest::Abort);
         giveUpTimer.start(std::max(giveUp, std::chrono::milliseconds(0)));
         wait.exec();
         // The loop also ends when the application quits; the request then
@@ -28,7 +28,7 @@ void FetchInfo(const InfoTarget& target, const QUrl& address, std::chrono::milli
     if (!request.Succeeded()) {
         return;
 }
-    const QString announcement = request.responseText();
+    const QString announcement = request.ResponseText();
     if (announcement.isEmpty()) {
         return;
 }

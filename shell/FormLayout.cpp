@@ -47,7 +47,7 @@ int LayoutControl::TabIndex() const {
 PropertyBag LayoutControl::StoredProperties() const {
     PropertyBag bag = values;
     for (const QString& key : kPlacementKeys) {
-        bag.remove(key);
+        bag.Remove(key);
 }
     return bag;
 }
@@ -88,8 +88,8 @@ std::optional<LayoutControl> ParseFormLayout(const QString& text, QString* error
 }
             Open done = std::move(open.back());
             open.pop_back();
-            done.control.values = PropertyBag::fromText(done.values);
-            for (const auto& entry : done.control.values.entries()) {
+            done.control.values = PropertyBag::FromText(done.values);
+            for (const auto& entry : done.control.values.Entries()) {
                 if (std::holds_alternative<Unreadable>(entry.value)) {
                     return Fail(error, done.control.line,
                                 QStringLiteral("%1: unreadable value of %2")

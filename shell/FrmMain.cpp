@@ -165,7 +165,7 @@ FrmMain::~FrmMain() {
     qApp->removeEventFilter(this);
     // The controls go before their hosts, which the window's children outlive.
     for (auto& [host, control] : custom_) {
-        host->setControl(nullptr);
+        host->SetControl(nullptr);
 }
     custom_.clear();
 }
@@ -245,7 +245,7 @@ ControlHost* FrmMain::AddCustomControl(const LayoutControl& c, QWidget* containe
     auto* host = new ControlHost(c.name, container);
     const QRect place = c.PixelRect();
     host->move(place.topLeft());
-    host->resizeControl(place.width(), place.height());
+    host->ResizeControl(place.width(), place.height());
     std::unique_ptr<OwnerDrawnControl> control;
     if (c.kind == QLatin1String("UserControl1")) {
         control = std::make_unique<UserControl1>(*host);
@@ -254,7 +254,7 @@ ControlHost* FrmMain::AddCustomControl(const LayoutControl& c, QWidget* containe
     } else {
         control = std::make_unique<lumobutton>(*host);
 }
-    host->setControl(control.get());
+    host->SetControl(control.get());
     control->LoadProperties(c.StoredProperties());
     custom_.emplace_back(host, std::move(control));
     return host;
@@ -265,7 +265,7 @@ template <typename T> T* FrmMain::Find(const QString& name) const {
     if (QWidget* window = windows_.value(name)) {
         if constexpr (std::is_base_of_v<OwnerDrawnControl, T>) {
             if (auto* host = qobject_cast<ControlHost*>(window)) {
-                found = dynamic_cast<T*>(host->control());
+                found = dynamic_cast<T*>(host->Control());
 }
         } else {
             found = qobject_cast<T*>(window);
@@ -303,11 +303,11 @@ void FrmMain::BindControls() {
         throw std::logic_error("the stored layout lacks the menu");
 }
 
-    WebBrowser1->setFallbackName(kProductName);
+    WebBrowser1->SetFallbackName(kProductName);
     // The editor page shows articles pasted from anywhere: it stays off the network.
-    WebBrowser2->setLocalOnly(true);
+    WebBrowser2->SetLocalOnly(true);
     // Without its file the rich page says so in the user's language, not the engine's.
-    WebBrowser2->setFallbackPage(
+    WebBrowser2->SetFallbackPage(
         MissingEditorPage(programDir_ + QStringLiteral("/edit/index.html")));
 
     plainProgress_ = std::make_unique<BarProgress>(*ProgressBar1);
@@ -463,7 +463,7 @@ bool FrmMain::Form_Load() {
         [this] { WebBrowser1->Navigate(settings_.productPage.toString()); });
     Try("opening the editor page",
         [this] { WebBrowser2->Navigate(programDir_ + QStringLiteral("/edit/index.html")); });
-    Try("setting the bar's text", [this] { ProgressBar1->setText(QStringLiteral("等待中...")); });
+    Try("setting the bar's text", [this] { ProgressBar1->SetText(QStringLiteral("等待中...")); });
 
     // A failing test for the shipped file counts as a missing file, whatever
     // dictionary was chosen last time.
@@ -488,7 +488,7 @@ bool FrmMain::Form_Load() {
     Try("asking for the announcement", [this] {
         QWidget* strip = ControlWindow(QStringLiteral("UserControl11"));
         InfoTarget ticker{[strip] { strip->setVisible(true); },
-                          [this](const QString& caption) { UserControl11->setCaption(caption); }};
+                          [this](const QString& caption) { UserControl11->SetCaption(caption); }};
         FetchInfo(ticker, settings_.announcement, settings_.announcementGiveUp);
     });
     return true;

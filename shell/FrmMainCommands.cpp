@@ -75,7 +75,7 @@ void FrmMain::CmdDo_Click() {
     const long long milliseconds = MillisecondsSince(started);
     // One undoable step: Ctrl+Z brings the article back as it was.
     TxtContent->SetText(QString::fromStdU16String(*result));
-    ProgressBar1->setText(QStringLiteral("伪原创处理完成！"));
+    ProgressBar1->SetText(QStringLiteral("伪原创处理完成！"));
     ShowPlainReview(engine::CleanedArticle(text), *result, report, milliseconds);
 }
 
@@ -113,7 +113,7 @@ void FrmMain::CmdWyc_Click() {
                               .arg(engine::HtmlArticle::kMaxNesting));
         return;
     }
-    ProgressBar2->setText(QStringLiteral("伪原创处理完成完成！"));
+    ProgressBar2->SetText(QStringLiteral("伪原创处理完成完成！"));
     ShowRichReview(texts.before, texts.after, report, milliseconds);
 }
 
@@ -130,7 +130,7 @@ void FrmMain::CmdFt_Click() {
         ShowFailure(this, error.Message());
         return;
     }
-    ProgressBar2->setText(QStringLiteral("转换成繁体成功！"));
+    ProgressBar2->SetText(QStringLiteral("转换成繁体成功！"));
     ShowStatus(ConversionStatusLine(converted));
 }
 

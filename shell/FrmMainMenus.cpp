@@ -212,7 +212,7 @@ void FrmMain::UpdateEditMenu() {
     const bool canUndo = ask("canUndo");
     const bool canRedo = ask("canRedo");
     const bool empty = ask("isEmpty");
-    const bool reachable = WebBrowser2->loadState() == BrowserPane::LoadState::Loaded;
+    const bool reachable = WebBrowser2->GetLoadState() == BrowserPane::LoadState::Loaded;
     actionUndo_->setEnabled(canUndo);
     actionRedo_->setEnabled(canRedo);
     actionSelectAll_->setEnabled(reachable && !empty);

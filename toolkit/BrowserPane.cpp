@@ -13,13 +13,15 @@ namespace rewrix {
 
 namespace {
 
-QUrl urlFromTarget(const QString& target) {
+QUrl UrlFromTarget(const QString& target) {
     const QString trimmed = target.trimmed();
-    if (QFileInfo(trimmed).isAbsolute())
+    if (QFileInfo(trimmed).isAbsolute()) {
         return QUrl::fromLocalFile(QDir::cleanPath(trimmed));
+}
     const QUrl url(trimmed, QUrl::StrictMode);
-    if (url.isValid() && url.scheme().size() > 1)
+    if (url.isValid() && url.scheme().size() > 1) {
         return url;
+}
     return QUrl::fromUserInput(trimmed, QDir::currentPath(), QUrl::AssumeLocalFile);
 }
 
@@ -28,48 +30,49 @@ QUrl urlFromTarget(const QString& target) {
 BrowserPane::BrowserPane(QWidget* parent)
     : QWebEngineView(parent), page_(new BrowserPanePage(this)) {
     setPage(page_);
-    connect(page_, &QWebEnginePage::loadingChanged, this, &BrowserPane::onLoadingChanged);
+    connect(page_, &QWebEnginePage::loadingChanged, this, &BrowserPane::OnLoadingChanged);
     connect(page_, &QWebEnginePage::renderProcessTerminated, this,
             [this](QWebEnginePage::RenderProcessTerminationStatus status, int) {
-                if (status != QWebEnginePage::NormalTerminationStatus)
-                    setState(LoadState::Failed);
+                if (status != QWebEnginePage::NormalTerminationStatus) {
+                    SetState(LoadState::Failed);
+}
             });
 }
 
 void BrowserPane::Navigate(const QString& target) {
-    requested_ = urlFromTarget(target);
+    requested_ = UrlFromTarget(target);
     loadingFallback_ = false;
-    beginLoad();
+    BeginLoad();
     page_->load(requested_);
 }
 
-void BrowserPane::beginLoad() {
+void BrowserPane::BeginLoad() {
     if (state_ != LoadState::Loading) {
         before_ = state_;
         fallbackBefore_ = showingFallback_;
     }
     showingFallback_ = false;
-    setState(LoadState::Loading);
+    SetState(LoadState::Loading);
 }
 
-void BrowserPane::setFallbackName(const QString& productName) {
+void BrowserPane::SetFallbackName(const QString& productName) {
     fallbackName_ = productName;
     // Our own page replaces the browser's error page, so the engine need not draw one.
     page_->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled,
                                     productName.isEmpty() && fallbackPage_.isEmpty());
 }
 
-void BrowserPane::setFallbackPage(const QString& html) {
+void BrowserPane::SetFallbackPage(const QString& html) {
     fallbackPage_ = html;
     page_->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled,
                                     fallbackName_.isEmpty() && html.isEmpty());
 }
 
-void BrowserPane::setLocalOnly(bool on) {
-    page_->setLocalOnly(on);
+void BrowserPane::SetLocalOnly(bool on) {
+    page_->SetLocalOnly(on);
 }
 
-QString BrowserPane::fallbackHtml(const QString& productName) {
+QString BrowserPane::FallbackHtml(const QString& productName) {
     const QString name = productName.toHtmlEscaped();
     // Self-contained: the policy forbids every load, so this page fetches nothing.
     return QStringLiteral(
@@ -89,7 +92,7 @@ QString BrowserPane::fallbackHtml(const QString& productName) {
 }
 
 void BrowserPane::contextMenuEvent(QContextMenuEvent* event) {
-    if (!page_->localOnly()) {
+    if (!page_->LocalOnly()) {
         QWebEngineView::contextMenuEvent(event);
         return;
     }
@@ -116,43 +119,44 @@ void BrowserPane::contextMenuEvent(QContextMenuEvent* event) {
     menu.exec(event->globalPos());
 }
 
-void BrowserPane::onLoadingChanged(const QWebEngineLoadingInfo& info) {
+void BrowserPane::OnLoadingChanged(const QWebEngineLoadingInfo& info) {
     if (loadingFallback_) {
         if (info.status() != QWebEngineLoadingInfo::LoadStartedStatus) {
             loadingFallback_ = false;
-            emit fallbackShown();
+            emit FallbackShown();
         }
         return;
     }
     switch (info.status()) {
     case QWebEngineLoadingInfo::LoadStartedStatus:
-        beginLoad();
+        BeginLoad();
         break;
     case QWebEngineLoadingInfo::LoadStoppedStatus:
         // Stopped or refused before anything new was shown: the previous page is still there.
         showingFallback_ = fallbackBefore_;
-        setState(before_);
+        SetState(before_);
         break;
     case QWebEngineLoadingInfo::LoadSucceededStatus:
-        setState(LoadState::Loaded);
+        SetState(LoadState::Loaded);
         break;
     case QWebEngineLoadingInfo::LoadFailedStatus:
-        setState(LoadState::Failed);
+        SetState(LoadState::Failed);
         if (!fallbackName_.isEmpty() || !fallbackPage_.isEmpty()) {
             loadingFallback_ = true;
             showingFallback_ = true;
-            page_->setHtml(fallbackPage_.isEmpty() ? fallbackHtml(fallbackName_) : fallbackPage_,
+            page_->setHtml(fallbackPage_.isEmpty() ? FallbackHtml(fallbackName_) : fallbackPage_,
                            QUrl(QStringLiteral("about:blank")));
         }
         break;
     }
 }
 
-void BrowserPane::setState(LoadState state) {
-    if (state_ == state)
+void BrowserPane::SetState(LoadState state) {
+    if (state_ == state) {
         return;
+}
     state_ = state;
-    emit loadStateChanged(state);
+    emit LoadStateChanged(state);
 }
 
 } // namespace rewrix

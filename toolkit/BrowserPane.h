@@ -22,27 +22,27 @@ public:
     void Navigate(const QString& target);
 
     // The address the last Navigate asked for (the fallback page does not replace it).
-    QUrl requestedUrl() const { return requested_; }
-    LoadState loadState() const { return state_; }
+    QUrl RequestedUrl() const { return requested_; }
+    LoadState GetLoadState() const { return state_; }
 
     // When a page cannot be loaded (no network, server down), show a small page of ours
     // naming the product instead of the browser's error page. Empty name: no fallback.
-    void setFallbackName(const QString& productName);
+    void SetFallbackName(const QString& productName);
     // The same with a page of the caller's own (self-contained HTML), for panes
     // whose failure needs its own words. Empty html: back to the name's page.
-    void setFallbackPage(const QString& html);
-    bool showingFallback() const { return showingFallback_; }
-    static QString fallbackHtml(const QString& productName);
+    void SetFallbackPage(const QString& html);
+    bool ShowingFallback() const { return showingFallback_; }
+    static QString FallbackHtml(const QString& productName);
 
     // Keep the pane off the network and on the document it was sent to (for local pages
     // that show untrusted content, such as an edited article).
-    void setLocalOnly(bool on);
+    void SetLocalOnly(bool on);
 
-    BrowserPanePage* panePage() const { return page_; }
+    BrowserPanePage* PanePage() const { return page_; }
 
 signals:
-    void loadStateChanged(rewrix::BrowserPane::LoadState state);
-    void fallbackShown();
+    void LoadStateChanged(rewrix::BrowserPane::LoadState state);
+    void FallbackShown();
 
 protected:
     // A local-only pane holds an article being edited: its menu offers editing only, in
@@ -50,9 +50,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void beginLoad();
-    void onLoadingChanged(const QWebEngineLoadingInfo& info);
-    void setState(LoadState state);
+    void BeginLoad();
+    void OnLoadingChanged(const QWebEngineLoadingInfo& info);
+    void SetState(LoadState state);
 
     BrowserPanePage* page_;
     QUrl requested_;

@@ -13,8 +13,8 @@ class BrowserPanePage : public QWebEnginePage {
 public:
     explicit BrowserPanePage(QObject* parent = nullptr);
 
-    void setLocalOnly(bool on);
-    bool localOnly() const { return localOnly_; }
+    void SetLocalOnly(bool on);
+    bool LocalOnly() const { return localOnly_; }
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;

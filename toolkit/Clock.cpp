@@ -11,19 +11,20 @@ namespace {
 
 class SystemClock final : public Clock {
 protected:
-    void timerChanged(Timer& timer) override {
+    void TimerChanged(Timer& timer) override {
         auto& q = timers_[&timer];
         if (!q) {
             q = std::make_unique<QTimer>();
             q->setTimerType(Qt::PreciseTimer);
-            QObject::connect(q.get(), &QTimer::timeout, [&timer] { timer.fire(); });
+            QObject::connect(q.get(), &QTimer::timeout, [&timer] { timer.Fire(); });
         }
-        if (timer.enabled() && timer.interval() > 0)
-            q->start(timer.interval());
-        else
+        if (timer.Enabled() && timer.Interval() > 0) {
+            q->start(timer.Interval());
+        } else {
             q->stop();
+}
     }
-    void timerDestroyed(Timer& timer) override { timers_.erase(&timer); }
+    void TimerDestroyed(Timer& timer) override { timers_.erase(&timer); }
 
 private:
     std::unordered_map<Timer*, std::unique_ptr<QTimer>> timers_;
@@ -40,46 +41,50 @@ Timer::Timer(Clock& clock, std::function<void()> onTick)
     : clock_(clock), onTick_(std::move(onTick)) {}
 
 Timer::~Timer() {
-    clock_.timerDestroyed(*this);
+    clock_.TimerDestroyed(*this);
 }
 
-void Timer::setInterval(int ms) {
+void Timer::SetInterval(int ms) {
     interval_ = ms < 0 ? 0 : ms;
-    clock_.timerChanged(*this);
+    clock_.TimerChanged(*this);
 }
 
-void Timer::setEnabled(bool on) {
+void Timer::SetEnabled(bool on) {
     enabled_ = on;
-    clock_.timerChanged(*this);
+    clock_.TimerChanged(*this);
 }
 
-void Timer::fire() {
-    if (onTick_)
+void Timer::Fire() {
+    if (onTick_) {
         onTick_();
+}
 }
 
 ManualClock::~ManualClock() = default;
 
-void ManualClock::timerChanged(Timer& timer) {
-    if (timer.enabled() && timer.interval() > 0)
-        pending_[&timer] = {now_ + timer.interval(), order_++};
-    else
+void ManualClock::TimerChanged(Timer& timer) {
+    if (timer.Enabled() && timer.Interval() > 0) {
+        pending_[&timer] = {now_ + timer.Interval(), order_++};
+    } else {
         pending_.erase(&timer);
 }
+}
 
-void ManualClock::timerDestroyed(Timer& timer) {
+void ManualClock::TimerDestroyed(Timer& timer) {
     pending_.erase(&timer);
 }
 
-std::int64_t ManualClock::nextDue() const {
+std::int64_t ManualClock::NextDue() const {
     std::int64_t due = -1;
-    for (const auto& [t, p] : pending_)
-        if (due < 0 || p.due < due)
+    for (const auto& [t, p] : pending_) {
+        if (due < 0 || p.due < due) {
             due = p.due;
+}
+}
     return due;
 }
 
-bool ManualClock::fireNext() {
+bool ManualClock::FireNext() {
     Timer* next = nullptr;
     Pending best{std::numeric_limits<std::int64_t>::max(),
                  std::numeric_limits<std::uint64_t>::max()};
@@ -89,22 +94,24 @@ bool ManualClock::fireNext() {
             next = t;
         }
     }
-    if (!next)
+    if (!next) {
         return false;
+}
     now_ = std::max(now_, best.due);
     // The next interval starts as the tick fires; the handler may stop or restart the timer.
-    pending_[next] = {now_ + next->interval(), order_++};
-    next->fire();
+    pending_[next] = {now_ + next->Interval(), order_++};
+    next->Fire();
     return true;
 }
 
-void ManualClock::advance(std::int64_t ms) {
+void ManualClock::Advance(std::int64_t ms) {
     const std::int64_t until = now_ + ms;
     for (;;) {
-        const std::int64_t due = nextDue();
-        if (due < 0 || due > until)
+        const std::int64_t due = NextDue();
+        if (due < 0 || due > until) {
             break;
-        fireNext();
+}
+        FireNext();
     }
     now_ = until;
 }

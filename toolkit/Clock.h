@@ -21,8 +21,8 @@ public:
 protected:
     friend class Timer;
     // The timer was started, stopped or given a new interval.
-    virtual void timerChanged(Timer& timer) = 0;
-    virtual void timerDestroyed(Timer& timer) = 0;
+    virtual void TimerChanged(Timer& timer) = 0;
+    virtual void TimerDestroyed(Timer& timer) = 0;
 };
 
 // A timer as the controls use it: an interval in milliseconds and an enabled switch; while
@@ -35,12 +35,12 @@ public:
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
 
-    int interval() const { return interval_; }
-    void setInterval(int ms);
-    bool enabled() const { return enabled_; }
-    void setEnabled(bool on);
+    int Interval() const { return interval_; }
+    void SetInterval(int ms);
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool on);
     // Runs the tick handler now (what the clock calls when an interval ends).
-    void fire();
+    void Fire();
 
 private:
     Clock& clock_;
@@ -54,16 +54,16 @@ private:
 class ManualClock : public Clock {
 public:
     ~ManualClock() override;
-    std::int64_t now() const { return now_; }
-    void advance(std::int64_t ms);
+    std::int64_t Now() const { return now_; }
+    void Advance(std::int64_t ms);
     // Advances to the next due tick, if any, and fires it. Returns false when no timer runs.
-    bool fireNext();
+    bool FireNext();
     // When the next tick is due, or -1 when no timer runs.
-    std::int64_t nextDue() const;
+    std::int64_t NextDue() const;
 
 protected:
-    void timerChanged(Timer& timer) override;
-    void timerDestroyed(Timer& timer) override;
+    void TimerChanged(Timer& timer) override;
+    void TimerDestroyed(Timer& timer) override;
 
 private:
     struct Pending {

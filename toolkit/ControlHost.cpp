@@ -30,31 +30,39 @@ int ButtonOf(Qt::MouseButton b) {
 
 int ButtonsOf(Qt::MouseButtons b) {
     int out = 0;
-    if (b & Qt::LeftButton)
+    if (b & Qt::LeftButton) {
         out |= ButtonLeft;
-    if (b & Qt::RightButton)
+}
+    if (b & Qt::RightButton) {
         out |= ButtonRight;
-    if (b & Qt::MiddleButton)
+}
+    if (b & Qt::MiddleButton) {
         out |= ButtonMiddle;
+}
     return out;
 }
 
 int ShiftOf(Qt::KeyboardModifiers m) {
     int out = 0;
-    if (m & Qt::ShiftModifier)
+    if (m & Qt::ShiftModifier) {
         out |= ShiftKey;
-    if (m & Qt::ControlModifier)
+}
+    if (m & Qt::ControlModifier) {
         out |= ShiftCtrl;
-    if (m & Qt::AltModifier)
+}
+    if (m & Qt::AltModifier) {
         out |= ShiftAlt;
+}
     return out;
 }
 
 int KeyCodeOf(int key) {
-    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) {
         return key; // the same codes
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+}
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) {
         return KeyF1 + (key - Qt::Key_F1);
+}
     switch (key) {
     case Qt::Key_Backspace:
         return KeyBack;
@@ -151,49 +159,54 @@ ControlHost::ControlHost(const QString& displayName, QWidget* parent)
 
 ControlHost::~ControlHost() = default;
 
-void ControlHost::setControl(OwnerDrawnControl* control) {
+void ControlHost::SetControl(OwnerDrawnControl* control) {
     control_ = control;
 }
 
-void ControlHost::resizeControl(int width, int height) {
+void ControlHost::ResizeControl(int width, int height) {
     resize(width, height);
-    syncSize();
+    SyncSize();
 }
 
-void ControlHost::syncSize() {
-    if (surface_.width() == width() && surface_.height() == height())
+void ControlHost::SyncSize() {
+    if (surface_.Width() == width() && surface_.Height() == height()) {
         return;
-    surface_.resize(width(), height());
-    if (control_)
+}
+    surface_.Resize(width(), height());
+    if (control_) {
         control_->Resized();
-    present();
+}
+    Present();
 }
 
-void ControlHost::setAmbientFont(const FontDesc& font) {
+void ControlHost::SetAmbientFont(const FontDesc& font) {
     ambientFont_ = font;
-    if (control_)
+    if (control_) {
         control_->AmbientChanged(QStringLiteral("Font"));
 }
+}
 
-void ControlHost::setDisplayAsDefault(bool on) {
+void ControlHost::SetDisplayAsDefault(bool on) {
     displayAsDefault_ = on;
-    rebuildShortcuts();
-    if (control_)
+    RebuildShortcuts();
+    if (control_) {
         control_->AmbientChanged(QStringLiteral("DisplayAsDefault"));
 }
-
-void ControlHost::setCancel(bool on) {
-    cancel_ = on;
-    rebuildShortcuts();
 }
 
-void ControlHost::setAmbientBackColour(Colour colour) {
+void ControlHost::SetCancel(bool on) {
+    cancel_ = on;
+    RebuildShortcuts();
+}
+
+void ControlHost::SetAmbientBackColour(Colour colour) {
     ambientBackColour_ = colour;
-    if (control_)
+    if (control_) {
         control_->AmbientChanged(QStringLiteral("BackColor"));
 }
+}
 
-void ControlHost::present() {
+void ControlHost::Present() {
     emit Presented();
     if (!isVisible()) {
         update();
@@ -205,190 +218,216 @@ void ControlHost::present() {
         repaint();
         return;
     }
-    if (!pendingPresent_->isActive())
+    if (!pendingPresent_->isActive()) {
         pendingPresent_->start(
             std::max<int>(1, minPresentMs_ - static_cast<int>(sinceLastPresent_.elapsed())));
 }
+}
 
-void ControlHost::setWindowRegion(const Region& region) {
-    if (hasRegion_ && region == region_)
+void ControlHost::SetWindowRegion(const Region& region) {
+    if (hasRegion_ && region == region_) {
         return;
+}
     region_ = region;
     hasRegion_ = true;
     QRegion mask;
-    const auto& spans = region.spans();
-    int y = region.top();
+    const auto& spans = region.Spans();
+    int y = region.Top();
     size_t i = 0;
     // Rows with the same span merge into one rectangle; a plain rectangle is a single one.
     while (i < spans.size()) {
         size_t j = i + 1;
-        while (j < spans.size() && spans[j] == spans[i])
+        while (j < spans.size() && spans[j] == spans[i]) {
             ++j;
-        if (spans[i].right > spans[i].left)
+}
+        if (spans[i].right > spans[i].left) {
             mask += QRect(spans[i].left, y + static_cast<int>(i), spans[i].right - spans[i].left,
                           static_cast<int>(j - i));
+}
         i = j;
     }
     setMask(mask);
 }
 
-void ControlHost::propertyChanged(const QString& name) {
-    emit propertyChangedNotice(name);
+void ControlHost::PropertyChanged(const QString& name) {
+    emit PropertyChangedNotice(name);
 }
 
-void ControlHost::setMouseCapture(bool on) {
-    if (on == capture_)
+void ControlHost::SetMouseCapture(bool on) {
+    if (on == capture_) {
         return;
+}
     capture_ = on;
-    if (on)
+    if (on) {
         grabMouse();
-    else
+    } else {
         releaseMouse();
 }
-
-void ControlHost::setMousePointer(MousePointer pointer) {
-    pointer_ = pointer;
-    if (pointer == MousePointer::Default)
-        unsetCursor();
-    else if (pointer != MousePointer::Custom)
-        setCursor(ShapeOf(pointer));
 }
 
-bool ControlHost::setMouseIcon(const Picture& picture) {
+void ControlHost::SetMousePointer(MousePointer pointer) {
+    pointer_ = pointer;
+    if (pointer == MousePointer::Default) {
+        unsetCursor();
+    } else if (pointer != MousePointer::Custom) {
+        setCursor(ShapeOf(pointer));
+}
+}
+
+bool ControlHost::SetMouseIcon(const Picture& picture) {
     QPixmap pixmap;
-    if (picture.isEmpty() || !pixmap.loadFromData(picture.data))
+    if (picture.IsEmpty() || !pixmap.loadFromData(picture.data)) {
         return false;
+}
     pointer_ = MousePointer::Custom;
     setCursor(QCursor(pixmap));
     return true;
 }
 
-void ControlHost::setAccessKeys(const QString& keys) {
+void ControlHost::SetAccessKeys(const QString& keys) {
     accessKeys_ = keys.toLower();
-    rebuildShortcuts();
+    RebuildShortcuts();
 }
 
-void ControlHost::rebuildShortcuts() {
-    for (QShortcut* s : shortcuts_)
+void ControlHost::RebuildShortcuts() {
+    for (QShortcut* s : shortcuts_) {
         delete s;
+}
     shortcuts_.clear();
     auto add = [this](QKeySequence seq, int key) {
         auto* s = new QShortcut(seq, this);
         s->setContext(Qt::WindowShortcut);
         connect(s, &QShortcut::activated, this, [this, key] {
-            if (control_ && isEnabled() && isVisible())
+            if (control_ && isEnabled() && isVisible()) {
                 control_->AccessKeyPress(key);
+}
         });
         shortcuts_.push_back(s);
     };
-    for (QChar c : accessKeys_)
+    for (QChar c : accessKeys_) {
         add(QKeySequence(QStringLiteral("Alt+") + c.toUpper()), c.unicode());
+}
     if (displayAsDefault_) {
         add(QKeySequence(Qt::Key_Return), KeyReturn);
         add(QKeySequence(Qt::Key_Enter), KeyReturn);
     }
-    if (cancel_)
+    if (cancel_) {
         add(QKeySequence(Qt::Key_Escape), KeyEscape);
 }
+}
 
-std::uintptr_t ControlHost::windowHandle() const {
+std::uintptr_t ControlHost::WindowHandle() const {
     return reinterpret_cast<std::uintptr_t>(this);
 }
 
-std::uintptr_t ControlHost::parentWindowHandle() const {
+std::uintptr_t ControlHost::ParentWindowHandle() const {
     return reinterpret_cast<std::uintptr_t>(window());
 }
 
-Point ControlHost::mapToScreen(Point p) const {
+Point ControlHost::MapToScreen(Point p) const {
     const QPoint g = mapToGlobal(QPoint(p.x, p.y));
     return {g.x(), g.y()};
 }
 
-bool ControlHost::cursorInside() const {
+bool ControlHost::CursorInside() const {
     return underMouse();
 }
 
 void ControlHost::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const QImage& image = surface_.image();
+    const QImage& image = surface_.Image();
     p.drawImage(0, 0, image);
-    const Colour back = TranslateColour(surface_.backColour());
+    const Colour back = TranslateColour(surface_.BackColour());
     const QColor fill(RedOf(back), GreenOf(back), BlueOf(back));
-    if (image.width() < width())
+    if (image.width() < width()) {
         p.fillRect(image.width(), 0, width() - image.width(), height(), fill);
-    if (image.height() < height())
+}
+    if (image.height() < height()) {
         p.fillRect(0, image.height(), image.width(), height() - image.height(), fill);
+}
 }
 
 void ControlHost::resizeEvent(QResizeEvent*) {
-    syncSize();
+    SyncSize();
 }
 
 void ControlHost::mousePressEvent(QMouseEvent* e) {
-    if (control_)
+    if (control_) {
         control_->MouseDown(ButtonOf(e->button()), ShiftOf(e->modifiers()),
                             static_cast<int>(e->position().x()),
                             static_cast<int>(e->position().y()));
 }
+}
 
 void ControlHost::mouseReleaseEvent(QMouseEvent* e) {
-    if (control_)
+    if (control_) {
         control_->MouseUp(ButtonOf(e->button()), ShiftOf(e->modifiers()),
                           static_cast<int>(e->position().x()), static_cast<int>(e->position().y()));
 }
+}
 
 void ControlHost::mouseDoubleClickEvent(QMouseEvent* e) {
-    if (control_)
+    if (control_) {
         control_->DblClick(ButtonOf(e->button()), ShiftOf(e->modifiers()),
                            static_cast<int>(e->position().x()),
                            static_cast<int>(e->position().y()));
 }
+}
 
 void ControlHost::mouseMoveEvent(QMouseEvent* e) {
-    if (control_)
+    if (control_) {
         control_->MouseMove(ButtonsOf(e->buttons()), ShiftOf(e->modifiers()),
                             static_cast<int>(e->position().x()),
                             static_cast<int>(e->position().y()));
 }
+}
 
 void ControlHost::enterEvent(QEnterEvent*) {
-    if (control_)
+    if (control_) {
         control_->MouseEnter();
+}
 }
 
 void ControlHost::leaveEvent(QEvent*) {
-    if (control_)
+    if (control_) {
         control_->MouseLeave();
+}
 }
 
 void ControlHost::keyPressEvent(QKeyEvent* e) {
-    if (!control_)
+    if (!control_) {
         return;
+}
     control_->KeyDown(KeyCodeOf(e->key()), ShiftOf(e->modifiers()));
     const QString text = e->text();
-    if (!text.isEmpty() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+    if (!text.isEmpty() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         control_->KeyPress(text.at(0).unicode());
+}
 }
 
 void ControlHost::keyReleaseEvent(QKeyEvent* e) {
-    if (control_ && !e->isAutoRepeat())
+    if (control_ && !e->isAutoRepeat()) {
         control_->KeyUp(KeyCodeOf(e->key()), ShiftOf(e->modifiers()));
+}
 }
 
 void ControlHost::focusInEvent(QFocusEvent*) {
-    if (control_)
+    if (control_) {
         control_->GotFocus();
+}
 }
 
 void ControlHost::focusOutEvent(QFocusEvent*) {
-    if (control_)
+    if (control_) {
         control_->LostFocus();
+}
 }
 
 void ControlHost::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
-    if (!control_)
+    if (!control_) {
         return;
+}
     switch (e->type()) {
     case QEvent::EnabledChange:
         control_->EnabledChanged(isEnabled());
@@ -408,14 +447,16 @@ void ControlHost::changeEvent(QEvent* e) {
 }
 
 void ControlHost::showEvent(QShowEvent*) {
-    syncSize();
-    if (control_)
+    SyncSize();
+    if (control_) {
         control_->Show();
+}
 }
 
 void ControlHost::hideEvent(QHideEvent*) {
-    if (control_)
+    if (control_) {
         control_->Hide();
+}
 }
 
 } // namespace rewrix

@@ -35,61 +35,61 @@ public:
 
     // The control the host carries (not owned; it must outlive its attachment or detach with
     // setControl(nullptr)).
-    void setControl(OwnerDrawnControl* control);
-    OwnerDrawnControl* control() const { return control_; }
+    void SetControl(OwnerDrawnControl* control);
+    OwnerDrawnControl* Control() const { return control_; }
 
     // Resizes the window and its surface at once and tells the control, visible or not.
-    void resizeControl(int width, int height);
+    void ResizeControl(int width, int height);
 
     // Host-side settings of the ambient values.
-    void setDisplayName(const QString& name) { displayName_ = name; }
-    void setUserMode(bool run) { userMode_ = run; }
-    void setAmbientFont(const FontDesc& font);
-    void setDisplayAsDefault(bool on);
-    void setCancel(bool on);
-    void setAmbientBackColour(Colour colour);
+    void SetDisplayName(const QString& name) { displayName_ = name; }
+    void SetUserMode(bool run) { userMode_ = run; }
+    void SetAmbientFont(const FontDesc& font);
+    void SetDisplayAsDefault(bool on);
+    void SetCancel(bool on);
+    void SetAmbientBackColour(Colour colour);
     // Must be set before the control creates its timers.
-    void setClock(Clock& clock) { clock_ = &clock; }
+    void SetClock(Clock& clock) { clock_ = &clock; }
 
-    const Region& windowRegion() const { return region_; }
-    void setMinimumPresentInterval(int ms) { minPresentMs_ = ms; }
-    MousePointer mousePointer() const { return pointer_; }
-    const QString& accessKeys() const { return accessKeys_; }
+    const Region& WindowRegion() const { return region_; }
+    void SetMinimumPresentInterval(int ms) { minPresentMs_ = ms; }
+    MousePointer GetMousePointer() const { return pointer_; }
+    const QString& AccessKeys() const { return accessKeys_; }
 
     // ControlSite.
-    Surface& surface() override { return surface_; }
-    void present() override;
-    void setWindowRegion(const Region& region) override;
-    FontDesc ambientFont() const override { return ambientFont_; }
-    QString displayName() const override { return displayName_; }
-    bool userMode() const override { return userMode_; }
-    bool displayAsDefault() const override { return displayAsDefault_; }
-    bool isCancel() const override { return cancel_; }
-    Colour ambientBackColour() const override { return ambientBackColour_; }
-    void propertyChanged(const QString& name) override;
-    Clock& clock() override { return *clock_; }
-    void setMouseCapture(bool on) override;
-    bool hasMouseCapture() const override { return capture_; }
-    void setMousePointer(MousePointer pointer) override;
-    bool setMouseIcon(const Picture& picture) override;
-    void setAccessKeys(const QString& keys) override;
-    bool enabled() const override { return isEnabled(); }
-    void setEnabled(bool on) override { QWidget::setEnabled(on); }
-    bool hasFocus() const override { return QWidget::hasFocus(); }
-    bool parentActive() const override { return isActiveWindow(); }
-    std::uintptr_t windowHandle() const override;
-    std::uintptr_t parentWindowHandle() const override;
-    Point mapToScreen(Point p) const override;
-    bool cursorInside() const override;
-    std::uintptr_t containerHandle() const override;
-    void moveFocus(bool forward) override;
-    void setMinimumControlSize(int width, int height) override;
-    void setAcceptsFocus(bool on) override;
+    Surface& GetSurface() override { return surface_; }
+    void Present() override;
+    void SetWindowRegion(const Region& region) override;
+    FontDesc AmbientFont() const override { return ambientFont_; }
+    QString DisplayName() const override { return displayName_; }
+    bool UserMode() const override { return userMode_; }
+    bool DisplayAsDefault() const override { return displayAsDefault_; }
+    bool IsCancel() const override { return cancel_; }
+    Colour AmbientBackColour() const override { return ambientBackColour_; }
+    void PropertyChanged(const QString& name) override;
+    Clock& GetClock() override { return *clock_; }
+    void SetMouseCapture(bool on) override;
+    bool HasMouseCapture() const override { return capture_; }
+    void SetMousePointer(MousePointer pointer) override;
+    bool SetMouseIcon(const Picture& picture) override;
+    void SetAccessKeys(const QString& keys) override;
+    bool Enabled() const override { return isEnabled(); }
+    void SetEnabled(bool on) override { QWidget::setEnabled(on); }
+    bool HasFocus() const override { return QWidget::hasFocus(); }
+    bool ParentActive() const override { return isActiveWindow(); }
+    std::uintptr_t WindowHandle() const override;
+    std::uintptr_t ParentWindowHandle() const override;
+    Point MapToScreen(Point p) const override;
+    bool CursorInside() const override;
+    std::uintptr_t ContainerHandle() const override;
+    void MoveFocus(bool forward) override;
+    void SetMinimumControlSize(int width, int height) override;
+    void SetAcceptsFocus(bool on) override;
     std::vector<OwnerDrawnControl*> ContainerSiblings() const override;
 
 signals:
     // Raised by every property-changed notice of the control.
-    void propertyChangedNotice(const QString& name);
+    void PropertyChangedNotice(const QString& name);
     // Raised each time the control asks for its picture to be shown.
     void Presented();
 
@@ -111,8 +111,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void syncSize();
-    void rebuildShortcuts();
+    void SyncSize();
+    void RebuildShortcuts();
 
     Surface surface_;
     OwnerDrawnControl* control_ = nullptr;

@@ -7,7 +7,7 @@
 
 namespace rewrix {
 
-std::uintptr_t ControlHost::containerHandle() const {
+std::uintptr_t ControlHost::ContainerHandle() const {
     return reinterpret_cast<std::uintptr_t>(parentWidget() ? parentWidget() : window());
 }
 
@@ -18,28 +18,28 @@ std::vector<OwnerDrawnControl*> ControlHost::ContainerSiblings() const {
         return siblings;
     }
     for (ControlHost* host : container->findChildren<ControlHost*>(Qt::FindDirectChildrenOnly)) {
-        if (host != this && host->control()) {
-            siblings.push_back(host->control());
+        if (host != this && host->Control()) {
+            siblings.push_back(host->Control());
         }
     }
     return siblings;
 }
 
-void ControlHost::moveFocus(bool forward) {
+void ControlHost::MoveFocus(bool forward) {
     focusNextPrevChild(forward);
 }
 
-void ControlHost::setMinimumControlSize(int width, int height) {
+void ControlHost::SetMinimumControlSize(int width, int height) {
     // A window smaller than the least size grows to it at once; the surface follows even while
     // the window is hidden (its resize event waits until it is shown).
     setMinimumSize(width, height);
     if (this->width() < width || this->height() < height) {
         resize(std::max(width, this->width()), std::max(height, this->height()));
     }
-    syncSize();
+    SyncSize();
 }
 
-void ControlHost::setAcceptsFocus(bool on) {
+void ControlHost::SetAcceptsFocus(bool on) {
     setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
 }
 

@@ -5,8 +5,9 @@
 namespace rewrix {
 
 void ProcessPendingEvents() {
-    if (QCoreApplication::instance() == nullptr)
+    if (QCoreApplication::instance() == nullptr) {
         return;
+}
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 

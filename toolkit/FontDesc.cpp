@@ -6,7 +6,7 @@
 
 namespace rewrix {
 
-int FontDesc::pixelSize() const {
+int FontDesc::PixelSize() const {
     return std::clamp(RoundHalfEven(points * 96.0 / 72.0), 1, 4096);
 }
 

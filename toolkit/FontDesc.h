@@ -14,9 +14,9 @@ struct FontDesc {
     bool strikethrough = false;
     int charset = 134; // GB2312
 
-    bool bold() const { return weight >= 600; }
+    bool Bold() const { return weight >= 600; }
     // The height of the font's em in pixels at 96 dots per inch ("宋体" 9 points is 12 pixels).
-    int pixelSize() const;
+    int PixelSize() const;
 
     friend bool operator==(const FontDesc&, const FontDesc&) = default;
 };

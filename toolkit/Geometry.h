@@ -21,20 +21,21 @@ struct Rect {
     int right = 0;
     int bottom = 0;
 
-    int width() const { return right - left; }
-    int height() const { return bottom - top; }
-    bool isEmpty() const { return right <= left || bottom <= top; }
-    bool contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
-    Rect translated(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
-    Rect intersected(const Rect& o) const;
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+    bool IsEmpty() const { return right <= left || bottom <= top; }
+    bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+    Rect Translated(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
+    Rect Intersected(const Rect& o) const;
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
-inline Rect Rect::intersected(const Rect& o) const {
+inline Rect Rect::Intersected(const Rect& o) const {
     Rect r{left > o.left ? left : o.left, top > o.top ? top : o.top,
            right < o.right ? right : o.right, bottom < o.bottom ? bottom : o.bottom};
-    if (r.isEmpty())
+    if (r.IsEmpty()) {
         return {};
+}
     return r;
 }
 

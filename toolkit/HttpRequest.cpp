@@ -12,13 +12,14 @@ namespace {
 // every character outside GB2312 into garbage, so they all read as GBK, as
 // browsers do.
 QByteArray DecoderName(QByteArrayView charset) {
-    static const char* const gbkLabels[] = {"gb2312",          "gb_2312", "gb_2312-80",
+    static const char* const kGbkLabels[] = {"gb2312",          "gb_2312", "gb_2312-80",
                                             "csgb2312",        "chinese", "iso-ir-58",
                                             "csiso58gb231280", "x-gbk",   "gbk"};
     const QByteArray label = charset.toByteArray().trimmed().toLower();
-    for (const char* gbk : gbkLabels) {
-        if (label == gbk)
+    for (const char* gbk : kGbkLabels) {
+        if (label == gbk) {
             return "GBK";
+}
     }
     return label;
 }
@@ -33,12 +34,14 @@ HttpRequest::~HttpRequest() {
 }
 
 bool HttpRequest::Open(const QString& method, const QUrl& url) {
-    if (reply_ != nullptr)
+    if (reply_ != nullptr) {
         return false;
+}
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != "http" && scheme != "https") || url.host().isEmpty() ||
-        method.trimmed().isEmpty())
+        method.trimmed().isEmpty()) {
         return false;
+}
     method_ = method.trimmed().toUpper().toLatin1();
     url_ = url;
     readyState_ = Opened;
@@ -52,26 +55,29 @@ bool HttpRequest::Open(const QString& method, const QUrl& url) {
     return true;
 }
 
-bool HttpRequest::send() {
-    if (readyState_ != Opened || reply_ != nullptr)
+bool HttpRequest::Send() {
+    if (readyState_ != Opened || reply_ != nullptr) {
         return false;
+}
     QNetworkRequest request(url_);
     request.setHeader(QNetworkRequest::UserAgentHeader, QByteArray("Rewrix/1.0"));
-    if (method_ == "GET")
+    if (method_ == "GET") {
         reply_ = manager_->get(request);
-    else if (method_ == "HEAD")
+    } else if (method_ == "HEAD") {
         reply_ = manager_->head(request);
-    else
+    } else {
         reply_ = manager_->sendCustomRequest(request, method_);
+}
     connect(reply_, &QNetworkReply::metaDataChanged, this, &HttpRequest::TakeHeaders);
     connect(reply_, &QNetworkReply::readyRead, this, &HttpRequest::ReadAvailable);
     connect(reply_, &QNetworkReply::finished, this, &HttpRequest::OnReplyFinished);
     return true;
 }
 
-void HttpRequest::abort() {
-    if (reply_ == nullptr || readyState_ == Done)
+void HttpRequest::Abort() {
+    if (reply_ == nullptr || readyState_ == Done) {
         return;
+}
     aborted_ = true;
     networkError_ = QNetworkReply::OperationCanceledError;
     errorText_ = QStringLiteral("aborted");
@@ -84,30 +90,36 @@ bool HttpRequest::Succeeded() const {
            status_ <= 299;
 }
 
-QString HttpRequest::responseText() const {
+QString HttpRequest::ResponseText() const {
     return DecodeBody(body_, charset_, bodyCut_);
 }
 
 void HttpRequest::TakeHeaders() {
-    if (reply_ == nullptr)
+    if (reply_ == nullptr) {
         return;
+}
     const QVariant code = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (code.isValid())
+    if (code.isValid()) {
         status_ = code.toInt();
+}
     charset_ = CharsetOf(reply_->rawHeader("Content-Type"));
-    if (readyState_ < HeadersReceived)
+    if (readyState_ < HeadersReceived) {
         readyState_ = HeadersReceived;
+}
 }
 
 void HttpRequest::ReadAvailable() {
-    if (reply_ == nullptr || readyState_ == Done)
+    if (reply_ == nullptr || readyState_ == Done) {
         return;
-    if (readyState_ < HeadersReceived)
+}
+    if (readyState_ < HeadersReceived) {
         TakeHeaders();
+}
     readyState_ = Loading;
     const qint64 room = kMaxBodyBytes - body_.size();
-    if (room > 0)
+    if (room > 0) {
         body_ += reply_->read(room);
+}
     // Only a byte beyond the limit proves the answer longer than it.
     if (body_.size() >= kMaxBodyBytes && reply_->bytesAvailable() > 0) {
         bodyCut_ = true;
@@ -116,15 +128,18 @@ void HttpRequest::ReadAvailable() {
 }
 
 void HttpRequest::OnReplyFinished() {
-    if (reply_ == nullptr || readyState_ == Done)
+    if (reply_ == nullptr || readyState_ == Done) {
         return;
+}
     TakeHeaders();
     ReadAvailable();
-    if (readyState_ == Done)
+    if (readyState_ == Done) {
         return;
+}
     networkError_ = reply_->error();
-    if (networkError_ != QNetworkReply::NoError)
+    if (networkError_ != QNetworkReply::NoError) {
         errorText_ = reply_->errorString();
+}
     Finish();
 }
 
@@ -135,13 +150,15 @@ void HttpRequest::Finish() {
 }
 
 void HttpRequest::DropReply() {
-    if (reply_ == nullptr)
+    if (reply_ == nullptr) {
         return;
+}
     QNetworkReply* reply = reply_;
     reply_ = nullptr;
     reply->disconnect(this);
-    if (!reply->isFinished())
+    if (!reply->isFinished()) {
         reply->abort();
+}
     // The reply may be the sender of the signal being handled right now.
     reply->deleteLater();
 }
@@ -151,11 +168,13 @@ QByteArray HttpRequest::CharsetOf(QByteArrayView contentType) {
     for (qsizetype i = 1; i < parts.size(); ++i) {
         const QByteArray parameter = parts[i].trimmed();
         const qsizetype equals = parameter.indexOf('=');
-        if (equals < 0 || parameter.left(equals).trimmed().toLower() != "charset")
+        if (equals < 0 || parameter.left(equals).trimmed().toLower() != "charset") {
             continue;
+}
         QByteArray value = parameter.mid(equals + 1).trimmed();
-        if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
+        if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"')) {
             value = value.mid(1, value.size() - 2);
+}
         return value.trimmed().toLower();
     }
     return {};
@@ -170,16 +189,19 @@ QString HttpRequest::DecodeBody(QByteArrayView body, QByteArrayView charset, boo
             : QStringConverter::Flags(QStringConverter::Flag::Stateless);
     if (!charset.isEmpty()) {
         QStringDecoder named(DecoderName(charset).constData(), flags);
-        if (named.isValid())
+        if (named.isValid()) {
             return named.decode(body);
+}
     }
     QStringDecoder utf8(QStringConverter::Utf8, flags);
     QString text = utf8.decode(body);
-    if (!utf8.hasError())
+    if (!utf8.hasError()) {
         return text;
+}
     QStringDecoder cp936("GBK", flags);
-    if (cp936.isValid())
+    if (cp936.isValid()) {
         return cp936.decode(body);
+}
     return text;
 }
 

@@ -33,13 +33,13 @@ public:
     // Prepares a request; only http and https addresses are accepted.
     bool Open(const QString& method, const QUrl& url);
     // Starts the prepared request in the background.
-    bool send();
+    bool Send();
     // Stops a running request; it ends as a failure.
-    void abort();
+    void Abort();
 
     int ReadyState() const { return readyState_; }
     // The HTTP status code of the answer, 0 when no answer arrived.
-    int status() const { return status_; }
+    int Status() const { return status_; }
     // True when the request is done, an answer arrived complete (or cut at
     // kMaxBodyBytes) and its status is 2xx.
     bool Succeeded() const;
@@ -54,7 +54,7 @@ public:
     // The charset parameter of the answer's Content-Type, lower case, or empty.
     QByteArray Charset() const { return charset_; }
     // The body decoded to text, see DecodeBody.
-    QString responseText() const;
+    QString ResponseText() const;
 
     // Decodes an answer's body: by charset when it names one we know, else as
     // UTF-8 when the bytes are valid UTF-8, else as code page 936. A body that

@@ -2,14 +2,15 @@
 
 namespace rewrix {
 
-bool LocalOnlyInterceptor::isLocalScheme(const QString& scheme) {
-    static const QStringList local{"file", "qrc", "data", "blob", "about"};
-    return local.contains(scheme.toLower());
+bool LocalOnlyInterceptor::IsLocalScheme(const QString& scheme) {
+    static const QStringList kLocal{"file", "qrc", "data", "blob", "about"};
+    return kLocal.contains(scheme.toLower());
 }
 
 void LocalOnlyInterceptor::interceptRequest(QWebEngineUrlRequestInfo& info) {
-    if (!isLocalScheme(info.requestUrl().scheme()))
+    if (!IsLocalScheme(info.requestUrl().scheme())) {
         info.block(true);
+}
 }
 
 } // namespace rewrix

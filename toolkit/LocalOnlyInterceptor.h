@@ -11,7 +11,7 @@ class LocalOnlyInterceptor : public QWebEngineUrlRequestInterceptor {
 public:
     using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
 
-    static bool isLocalScheme(const QString& scheme);
+    static bool IsLocalScheme(const QString& scheme);
     void interceptRequest(QWebEngineUrlRequestInfo& info) override;
 };
 

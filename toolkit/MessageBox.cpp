@@ -17,8 +17,9 @@ MessageBoxHook& Hook() {
 
 QMessageBox::StandardButton FirstButton(QMessageBox::StandardButtons buttons) {
     for (int bit = QMessageBox::FirstButton; bit <= QMessageBox::LastButton; bit <<= 1) {
-        if (buttons.testFlag(QMessageBox::StandardButton(bit)))
+        if (buttons.testFlag(QMessageBox::StandardButton(bit))) {
             return QMessageBox::StandardButton(bit);
+}
     }
     return QMessageBox::NoButton;
 }
@@ -50,13 +51,16 @@ QPoint CentredBoxPosition(const QSize& size, const QWidget* parent) {
         area = window->frameGeometry();
     } else {
         const QScreen* screen = window != nullptr ? window->screen() : nullptr;
-        if (screen == nullptr)
+        if (screen == nullptr) {
             screen = QGuiApplication::primaryScreen();
-        if (screen != nullptr)
+}
+        if (screen != nullptr) {
             area = screen->availableGeometry();
+}
     }
-    if (area.isEmpty())
+    if (area.isEmpty()) {
         return QPoint(0, 0);
+}
     return QPoint(area.x() + (area.width() - size.width()) / 2,
                   area.y() + (area.height() - size.height()) / 2);
 }
@@ -65,23 +69,27 @@ QMessageBox::StandardButton
 ShowMessageBox(QWidget* parent, const QString& text, const QString& title, QMessageBox::Icon icon,
                QMessageBox::StandardButtons buttons,
                const QList<std::pair<QMessageBox::StandardButton, QString>>& buttonTexts) {
-    if (buttons == QMessageBox::NoButton)
+    if (buttons == QMessageBox::NoButton) {
         buttons = QMessageBox::Ok;
+}
     const MessageBoxCall call{text, title, icon, buttons, buttonTexts};
-    if (Hook())
+    if (Hook()) {
         return Hook()(call);
+}
     QMessageBox box(icon, title, text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
     for (const auto& [button, caption] : buttonTexts) {
-        if (QAbstractButton* shown = box.button(button))
+        if (QAbstractButton* shown = box.button(button)) {
             shown->setText(caption);
+}
     }
     Centring centring(parent);
     box.installEventFilter(&centring);
     const int answer = box.exec();
     // Closing the box by its close box counts as its only button.
-    if (answer == 0 || !buttons.testFlag(QMessageBox::StandardButton(answer)))
+    if (answer == 0 || !buttons.testFlag(QMessageBox::StandardButton(answer))) {
         return FirstButton(buttons);
+}
     return QMessageBox::StandardButton(answer);
 }
 

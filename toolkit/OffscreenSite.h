@@ -13,37 +13,37 @@ class OffscreenSite : public ControlSite {
 public:
     OffscreenSite(const QString& displayName, int width, int height);
 
-    const Region& windowRegion() const { return region_; }
+    const Region& WindowRegion() const { return region_; }
     // The surface as a window behind it would see it: what the window shape hides is white.
     // No shape set means the whole surface shows.
-    QImage shapedImage() const;
-    ManualClock& manualClock() { return clock_; }
-    void setAmbientFont(const FontDesc& font) { ambientFont_ = font; }
+    QImage ShapedImage() const;
+    ManualClock& GetManualClock() { return clock_; }
+    void SetAmbientFont(const FontDesc& font) { ambientFont_ = font; }
 
-    Surface& surface() override { return surface_; }
-    void present() override {}
-    void setWindowRegion(const Region& region) override { region_ = region; }
-    FontDesc ambientFont() const override { return ambientFont_; }
-    QString displayName() const override { return displayName_; }
-    bool userMode() const override { return true; }
-    bool displayAsDefault() const override { return false; }
-    bool isCancel() const override { return false; }
-    Colour ambientBackColour() const override { return SystemColourRef(15); }
-    void propertyChanged(const QString&) override {}
-    Clock& clock() override { return clock_; }
-    void setMouseCapture(bool on) override { capture_ = on; }
-    bool hasMouseCapture() const override { return capture_; }
-    void setMousePointer(MousePointer) override {}
-    bool setMouseIcon(const Picture&) override { return false; }
-    void setAccessKeys(const QString&) override {}
-    bool enabled() const override { return enabled_; }
-    void setEnabled(bool on) override { enabled_ = on; }
-    bool hasFocus() const override { return false; }
-    bool parentActive() const override { return true; }
-    std::uintptr_t windowHandle() const override { return reinterpret_cast<std::uintptr_t>(this); }
-    std::uintptr_t parentWindowHandle() const override { return 0; }
-    Point mapToScreen(Point p) const override { return p; }
-    bool cursorInside() const override { return false; }
+    Surface& GetSurface() override { return surface_; }
+    void Present() override {}
+    void SetWindowRegion(const Region& region) override { region_ = region; }
+    FontDesc AmbientFont() const override { return ambientFont_; }
+    QString DisplayName() const override { return displayName_; }
+    bool UserMode() const override { return true; }
+    bool DisplayAsDefault() const override { return false; }
+    bool IsCancel() const override { return false; }
+    Colour AmbientBackColour() const override { return SystemColourRef(15); }
+    void PropertyChanged(const QString&) override {}
+    Clock& GetClock() override { return clock_; }
+    void SetMouseCapture(bool on) override { capture_ = on; }
+    bool HasMouseCapture() const override { return capture_; }
+    void SetMousePointer(MousePointer) override {}
+    bool SetMouseIcon(const Picture&) override { return false; }
+    void SetAccessKeys(const QString&) override {}
+    bool Enabled() const override { return enabled_; }
+    void SetEnabled(bool on) override { enabled_ = on; }
+    bool HasFocus() const override { return false; }
+    bool ParentActive() const override { return true; }
+    std::uintptr_t WindowHandle() const override { return reinterpret_cast<std::uintptr_t>(this); }
+    std::uintptr_t ParentWindowHandle() const override { return 0; }
+    Point MapToScreen(Point p) const override { return p; }
+    bool CursorInside() const override { return false; }
 
 private:
     QString displayName_;

@@ -15,21 +15,25 @@ LinkOpener& Opener() {
 
 QUrl WebLinkOf(const QString& href) {
     const QString trimmed = href.trimmed();
-    if (trimmed.isEmpty())
+    if (trimmed.isEmpty()) {
         return {};
+}
     const QUrl url(trimmed, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != "http" && scheme != "https") || url.host().isEmpty())
+    if (!url.isValid() || (scheme != "http" && scheme != "https") || url.host().isEmpty()) {
         return {};
+}
     return url;
 }
 
 bool OpenLink(const QString& href) {
     const QUrl url = WebLinkOf(href);
-    if (url.isEmpty())
+    if (url.isEmpty()) {
         return false;
-    if (Opener())
+}
+    if (Opener()) {
         return Opener()(url);
+}
     return QDesktopServices::openUrl(url);
 }
 

@@ -15,8 +15,9 @@ constexpr quint16 kVersion = 1;
 constexpr int kMaxSide = 16384; // refuse absurd sizes from damaged data
 
 QImage Normalised(const QImage& image) {
-    if (image.isNull())
+    if (image.isNull()) {
         return {};
+}
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
                                                          : QImage::Format_RGB32);
 }
@@ -27,8 +28,9 @@ PictureObject::PictureObject(Type type, QImage pixels, QSize himetric)
     : type_(type), pixels_(Normalised(pixels)), himetric_(himetric) {}
 
 PictureRef PictureObject::FromImage(const QImage& image, Type type) {
-    if (image.isNull())
+    if (image.isNull()) {
         return nullptr;
+}
     return std::make_shared<PictureObject>(
         type, image, QSize(PixelsToHimetric(image.width()), PixelsToHimetric(image.height())));
 }
@@ -64,10 +66,12 @@ QByteArray PictureObject::ToData() const {
 }
 
 PictureRef PictureObject::FromData(const QByteArray& data) {
-    if (data.isEmpty())
+    if (data.isEmpty()) {
         return nullptr;
-    if (!data.startsWith(QByteArray("\x52\x58\x50\x43", 4)))
+}
+    if (!data.startsWith(QByteArray("\x52\x58\x50\x43", 4))) {
         return FromImageFile(data);
+}
     QDataStream in(data);
     in.setVersion(QDataStream::Qt_6_0);
     quint32 magic = 0;
@@ -75,15 +79,19 @@ PictureRef PictureObject::FromData(const QByteArray& data) {
     qint32 type = 0, width = 0, height = 0;
     QByteArray png;
     in >> magic >> version >> type >> width >> height >> png;
-    if (in.status() != QDataStream::Ok || magic != kMagic || version != kVersion)
+    if (in.status() != QDataStream::Ok || magic != kMagic || version != kVersion) {
         return nullptr;
-    if (type != static_cast<qint32>(Type::Bitmap) && type != static_cast<qint32>(Type::Icon))
+}
+    if (type != static_cast<qint32>(Type::Bitmap) && type != static_cast<qint32>(Type::Icon)) {
         return nullptr;
-    if (width < 0 || height < 0)
+}
+    if (width < 0 || height < 0) {
         return nullptr;
+}
     QImage image;
-    if (!image.loadFromData(png, "PNG") || image.width() > kMaxSide || image.height() > kMaxSide)
+    if (!image.loadFromData(png, "PNG") || image.width() > kMaxSide || image.height() > kMaxSide) {
         return nullptr;
+}
     return std::make_shared<PictureObject>(static_cast<Type>(type), image, QSize(width, height));
 }
 
@@ -93,18 +101,21 @@ PictureRef PictureObject::FromImageFile(const QByteArray& data) {
     QImageReader reader(&buffer);
     const QByteArray format = reader.format();
     QImage image;
-    if (!reader.read(&image) || image.width() > kMaxSide || image.height() > kMaxSide)
+    if (!reader.read(&image) || image.width() > kMaxSide || image.height() > kMaxSide) {
         return nullptr;
+}
     return FromImage(image, format == "ico" || format == "cur" ? Type::Icon : Type::Bitmap);
 }
 
 bool SamePicture(const PictureRef& a, const PictureRef& b) {
-    if (a == b)
+    if (a == b) {
         return true;
-    if (!a || !b)
+}
+    if (!a || !b) {
         return false;
-    return a->type() == b->type() && a->Width() == b->Width() && a->Height() == b->Height() &&
-           a->pixels() == b->pixels();
+}
+    return a->GetType() == b->GetType() && a->Width() == b->Width() && a->Height() == b->Height() &&
+           a->GetPixels() == b->GetPixels();
 }
 
 } // namespace rewrix

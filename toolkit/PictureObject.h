@@ -31,9 +31,9 @@ public:
     QByteArray ToImageFile() const;
     static std::shared_ptr<const PictureObject> FromData(const QByteArray& data);
 
-    Type type() const { return type_; }
-    const QImage& pixels() const { return pixels_; }
-    bool hasAlpha() const { return pixels_.hasAlphaChannel(); }
+    Type GetType() const { return type_; }
+    const QImage& GetPixels() const { return pixels_; }
+    bool HasAlpha() const { return pixels_.hasAlphaChannel(); }
     // Size in 0.01 mm.
     int Width() const { return himetric_.width(); }
     int Height() const { return himetric_.height(); }

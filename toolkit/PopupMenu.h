@@ -29,7 +29,7 @@ Point PopupMenuTopLeft(Point anchor, Size size, int flags);
 class PopupMenuItem {
 public:
     explicit PopupMenuItem(QAction* action) : action_(action) {}
-    QAction* action() const { return action_; }
+    QAction* Action() const { return action_; }
 
 private:
     QAction* action_;
@@ -45,7 +45,7 @@ public:
     PopupMenu& operator=(const PopupMenu&) = delete;
 
     PopupMenuItem* AddItem(const QString& text, std::function<void()> onChosen = {});
-    QMenu* menu() const { return menu_.get(); }
+    QMenu* Menu() const { return menu_.get(); }
 
     // Shows the menu against `anchor` (screen pixels) with the alignment
     // flags, `defaultItem` in bold when given, and returns when it closes:

@@ -16,7 +16,7 @@ namespace rewrix {
 // Picture data as a control stores it: the bytes of an image file (PNG, BMP, ...).
 struct Picture {
     QByteArray data;
-    bool isEmpty() const { return data.isEmpty(); }
+    bool IsEmpty() const { return data.isEmpty(); }
     friend bool operator==(const Picture&, const Picture&) = default;
 };
 
@@ -67,30 +67,30 @@ public:
     void WriteProperty(const QString& key, const Picture& value, const Picture& defaultValue);
 
     // Stores a value as it is, default or not (building a store by hand, damaged entries).
-    void setRaw(const QString& key, Value value);
-    const Value* raw(const QString& key) const;
-    bool contains(const QString& key) const { return raw(key) != nullptr; }
-    void remove(const QString& key);
-    const std::vector<Entry>& entries() const { return entries_; }
-    std::vector<QString> keys() const;
-    bool isEmpty() const { return entries_.empty(); }
-    void clear() { entries_.clear(); }
+    void SetRaw(const QString& key, Value value);
+    const Value* Raw(const QString& key) const;
+    bool Contains(const QString& key) const { return Raw(key) != nullptr; }
+    void Remove(const QString& key);
+    const std::vector<Entry>& Entries() const { return entries_; }
+    std::vector<QString> Keys() const;
+    bool IsEmpty() const { return entries_.empty(); }
+    void Clear() { entries_.clear(); }
 
     // One line per entry, "Key = value", in the order of the entries. The value is typed by its
     // form: 123 (32-bit), 123% (16-bit), "text" with \" \\ \n escapes, font("face", points,
     // weight, italic, underline, strikethrough, charset), picture(base64). A line whose value
     // does not parse becomes an Unreadable entry; a line without "=" is ignored.
-    QString toText() const;
-    static PropertyBag fromText(const QString& text);
+    QString ToText() const;
+    static PropertyBag FromText(const QString& text);
 
     // Fault injection for the hosts' tests: when set, every write fails with this message
     // (std::runtime_error), as a store on a full disk would.
-    void setWriteFailure(std::optional<QString> message) { writeFailure_ = std::move(message); }
+    void SetWriteFailure(std::optional<QString> message) { writeFailure_ = std::move(message); }
 
 private:
-    int indexOf(const QString& key) const;
-    void store(const QString& key, Value value);
-    void checkWritable() const;
+    int IndexOf(const QString& key) const;
+    void Store(const QString& key, Value value);
+    void CheckWritable() const;
 
     std::vector<Entry> entries_;
     std::optional<QString> writeFailure_;

@@ -9,25 +9,28 @@ namespace rewrix {
 
 Region Region::FromRect(const Rect& r) {
     Region region;
-    if (r.isEmpty())
+    if (r.IsEmpty()) {
         return region;
+}
     region.top_ = r.top;
-    region.spans_.assign(static_cast<size_t>(r.height()), Span{r.left, r.right});
+    region.spans_.assign(static_cast<size_t>(r.Height()), Span{r.left, r.right});
     return region;
 }
 
 Region Region::FromRoundRect(const Rect& r, int ellipseWidth, int ellipseHeight) {
     Region region = FromRect(r);
-    if (region.isEmpty())
+    if (region.IsEmpty()) {
         return region;
-    const int ew = std::min(std::abs(ellipseWidth), r.width());
-    const int eh = std::min(std::abs(ellipseHeight), r.height());
-    if (ew < 2 || eh < 2)
+}
+    const int ew = std::min(std::abs(ellipseWidth), r.Width());
+    const int eh = std::min(std::abs(ellipseHeight), r.Height());
+    if (ew < 2 || eh < 2) {
         return region;
+}
     const double a = ew / 2.0;
     const double b = eh / 2.0;
     const int band = static_cast<int>(std::floor(b));
-    const int rows = r.height();
+    const int rows = r.Height();
     for (int i = 0; i < band; ++i) {
         const double d = i + 0.5;
         const double t = (b - d) / b;
@@ -44,23 +47,25 @@ Region Region::FromRoundRectCall(const Rect& bounds, int ellipseWidth, int ellip
                          ellipseWidth, ellipseHeight);
 }
 
-bool Region::contains(int x, int y) const {
-    if (y < top_ || y >= bottom())
+bool Region::Contains(int x, int y) const {
+    if (y < top_ || y >= Bottom()) {
         return false;
+}
     const Span& s = spans_[static_cast<size_t>(y - top_)];
     return x >= s.left && x < s.right;
 }
 
-Rect Region::boundingRect() const {
-    if (spans_.empty())
+Rect Region::BoundingRect() const {
+    if (spans_.empty()) {
         return {};
+}
     int left = spans_.front().left;
     int right = spans_.front().right;
     for (const Span& s : spans_) {
         left = std::min(left, s.left);
         right = std::max(right, s.right);
     }
-    return {left, top_, right, bottom()};
+    return {left, top_, right, Bottom()};
 }
 
 } // namespace rewrix

@@ -43,12 +43,12 @@ public:
     // corners are cut alike.
     static Region FromRoundRectCall(const Rect& bounds, int ellipseWidth, int ellipseHeight);
 
-    bool isEmpty() const { return spans_.empty(); }
-    int top() const { return top_; }
-    int bottom() const { return top_ + static_cast<int>(spans_.size()); }
-    const std::vector<Span>& spans() const { return spans_; }
-    bool contains(int x, int y) const;
-    Rect boundingRect() const;
+    bool IsEmpty() const { return spans_.empty(); }
+    int Top() const { return top_; }
+    int Bottom() const { return top_ + static_cast<int>(spans_.size()); }
+    const std::vector<Span>& Spans() const { return spans_; }
+    bool Contains(int x, int y) const;
+    Rect BoundingRect() const;
 
     friend bool operator==(const Region&, const Region&) = default;
 

@@ -15,7 +15,7 @@ namespace {
 
 // A thrown exception comes back from the engine as an empty value, indistinguishable from
 // undefined; wrapping the script turns either outcome into a tagged pair.
-QString wrapped(const QString& script) {
+QString Wrapped(const QString& script) {
     return QStringLiteral("(function () { try { return [true, (function () {\n%1\n})()]; }"
                           " catch (e) { return [false, String(e && e.message || e)]; } })()")
         .arg(script);
@@ -31,7 +31,7 @@ struct Pending {
 ScriptAnswer ScriptBridge::Run(BrowserPane& pane, const QString& script,
                                std::chrono::milliseconds limit) {
     ScriptAnswer answer;
-    if (pane.loadState() != BrowserPane::LoadState::Loaded || pane.showingFallback()) {
+    if (pane.GetLoadState() != BrowserPane::LoadState::Loaded || pane.ShowingFallback()) {
         answer.status = ScriptAnswer::Status::PageNotLoaded;
         return answer;
     }
@@ -49,12 +49,13 @@ ScriptAnswer ScriptBridge::Run(BrowserPane& pane, const QString& script,
     QObject::connect(page, &QWebEnginePage::renderProcessTerminated, &loop, &QEventLoop::quit);
     QObject::connect(page, &QWebEnginePage::loadStarted, &loop, &QEventLoop::quit);
 
-    page->runJavaScript(wrapped(script), QWebEngineScript::MainWorld,
+    page->runJavaScript(Wrapped(script), QWebEngineScript::MainWorld,
                         [pending, waiting](const QVariant& result) {
                             pending->answered = true;
                             pending->value = result;
-                            if (waiting)
+                            if (waiting) {
                                 waiting->quit();
+}
                         });
     if (!pending->answered) {
         timer.start(limit);

@@ -20,7 +20,7 @@ struct ScriptAnswer {
     QVariant value;
     QString error;
 
-    bool ok() const { return status == Status::Ok; }
+    bool Ok() const { return status == Status::Ok; }
 };
 
 // Runs a script in a pane's page and waits for its answer. While it waits, only non-input

@@ -37,7 +37,7 @@ void WriteStored(PropertyBag& bag, const QString& key, const StoredValue& value,
                 // A table pairs each value with a default of its own type.
                 bag.WriteProperty(key, v, std::get<T>(*defaultValue));
             } else {
-                bag.setRaw(key, BagValue(v));
+                bag.SetRaw(key, BagValue(v));
             }
         },
         value);

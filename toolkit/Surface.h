@@ -56,79 +56,79 @@ public:
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
 
-    int width() const { return image_.width(); }
-    int height() const { return image_.height(); }
-    Size size() const { return {width(), height()}; }
-    Rect rect() const { return {0, 0, width(), height()}; }
+    int Width() const { return image_.width(); }
+    int Height() const { return image_.height(); }
+    Size size() const { return {Width(), Height()}; }
+    Rect GetRect() const { return {0, 0, Width(), Height()}; }
     // A new size starts a new picture, cleared to the background colour.
-    void resize(int width, int height);
+    void Resize(int width, int height);
 
     // The colour a clear paints (the control's background, button face unless set); a system
     // colour reference resolves at each clear.
-    Colour backColour() const { return backColour_; }
-    void setBackColour(Colour colour);
-    void clear();
+    Colour BackColour() const { return backColour_; }
+    void SetBackColour(Colour colour);
+    void Clear();
 
     // The colour at (x, y), or 0xFFFFFFFF outside the image, as the platform's pixel read gives.
-    Colour pixel(int x, int y) const;
-    void setPixel(int x, int y, Colour colour);
+    Colour Pixel(int x, int y) const;
+    void SetPixel(int x, int y, Colour colour);
 
-    void fillRect(const Rect& r, Colour colour);
-    void fillRegion(const Region& region, Colour colour);
+    void FillRect(const Rect& r, Colour colour);
+    void FillRegion(const Region& region, Colour colour);
     // A one-pixel line from (x1, y1) towards (x2, y2); the end point itself is left out.
-    void drawLine(int x1, int y1, int x2, int y2, Colour colour);
+    void DrawLine(int x1, int y1, int x2, int y2, Colour colour);
     // The one-pixel frame of r: columns left and right − 1, rows top and bottom − 1.
-    void frameRect(const Rect& r, Colour colour);
+    void FrameRect(const Rect& r, Colour colour);
     // The outline of a rounded rectangle with a one-pixel pen and a hollow brush: the boundary
     // pixels of Region::FromRoundRect(r, ew, eh), that is the pixels of the shape with a
     // neighbour to the left, right, above or below outside it. Right and bottom are exclusive.
-    void roundRect(const Rect& r, int ellipseWidth, int ellipseHeight, Colour colour);
+    void RoundRect(const Rect& r, int ellipseWidth, int ellipseHeight, Colour colour);
     // A two-colour gradient rectangle. With n the rectangle's width (horizontal) or height
     // (vertical), column or row i (0 ≤ i < n) gets, per channel in 16-bit units,
     //     start·256 + ((end − start)·256·i) / n   (integer division, truncating),
     // of which the high byte is drawn: the start colour on the first column or row, approaching
     // the end colour towards the last. An empty rectangle paints nothing.
-    void gradientFill(const Rect& r, Colour start, Colour end, GradientDirection direction);
+    void GradientFill(const Rect& r, Colour start, Colour end, GradientDirection direction);
     // The same gradient, painted only where it meets `clip`; the colours still come from r.
-    void gradientFill(const Rect& r, Colour start, Colour end, GradientDirection direction,
+    void GradientFill(const Rect& r, Colour start, Colour end, GradientDirection direction,
                       const Rect& clip);
     // One row of a 24-bit image (bytes blue, green, red per pixel) to (x, y), `count` pixels.
-    void setImageRow24(int x, int y, int count, const std::uint8_t* bgr);
+    void SetImageRow24(int x, int y, int count, const std::uint8_t* bgr);
     // A w × h image of 0x00BBGGRR pixels, row by row, copied unscaled to (x, y).
-    void drawPixels(int x, int y, int w, int h, const Colour* source);
+    void DrawPixels(int x, int y, int w, int h, const Colour* source);
     // The 3-D edge rings of `flags` (EdgeFlags) on all four sides of r, outer ring first. The
     // top and left sides of a ring run from the top-left corner to one pixel short of the
     // opposite corners; the bottom and right sides take the top-right and bottom-left corners.
     // An inner ring lies one pixel inside r when an outer ring is drawn and on r's own edge when
     // it is drawn alone (so 4 alone is a one-pixel raised rim on the rectangle itself).
-    void drawEdge(const Rect& r, int flags);
+    void DrawEdge(const Rect& r, int flags);
     // A dotted frame of r drawn by inverting every other pixel (those with x + y even), so that
     // drawing it twice restores the picture.
-    void drawFocusRect(const Rect& r);
+    void DrawFocusRect(const Rect& r);
 
     // Text, through the toolkit's text rendering on the same image, in the current font and the
     // current drawing colour, with a transparent background.
-    void setFont(const FontDesc& font);
-    const FontDesc& font() const { return font_; }
-    void setTextColour(Colour colour) { textColour_ = colour; }
-    Colour textColour() const { return textColour_; }
+    void SetFont(const FontDesc& font);
+    const FontDesc& Font() const { return font_; }
+    void SetTextColour(Colour colour) { textColour_ = colour; }
+    Colour TextColour() const { return textColour_; }
     // The width and height of one line of text.
-    SizeF measureText(const QString& text) const;
+    SizeF MeasureText(const QString& text) const;
     // The current font's line height and its ascent (the top of a line to its base line).
     double LineHeight() const;
     double Ascent() const;
     // One line with the top-left corner of its text cell at (x, y).
-    void drawText(int x, int y, const QString& text);
+    void DrawText(int x, int y, const QString& text);
     // The text box call: lines broken at blanks (and between ideographs) where wider than the
     // box when TextWordBreak is set, each line centred when TextCentre is set, from the box's
     // top. With TextMeasureOnly nothing is drawn. Returns the box the text takes: (left, top) to
     // (left + widest line, top + all lines), as the measuring call reports it.
-    Rect drawTextBox(const Rect& box, const QString& text, int flags);
+    Rect DrawTextBox(const Rect& box, const QString& text, int flags);
 
-    const QImage& image() const { return image_; }
+    const QImage& Image() const { return image_; }
     // Raised on every change of the picture; the host presents when it has moved.
-    std::uint64_t generation() const { return generation_; }
-    void touch() { ++generation_; }
+    std::uint64_t Generation() const { return generation_; }
+    void Touch() { ++generation_; }
 
 private:
     // Direct access to the image's pixels for one operation (one detach check, not one a pixel).
@@ -137,16 +137,17 @@ private:
         qsizetype stride;
         int w;
         int h;
-        std::uint32_t* row(int y) const { return base + stride * y; }
-        void put(int x, int y, std::uint32_t argb) const {
+        std::uint32_t* Row(int y) const { return base + stride * y; }
+        void Put(int x, int y, std::uint32_t argb) const {
             if (static_cast<unsigned>(x) < static_cast<unsigned>(w) &&
-                static_cast<unsigned>(y) < static_cast<unsigned>(h))
+                static_cast<unsigned>(y) < static_cast<unsigned>(h)) {
                 base[stride * y + x] = argb;
+}
         }
     };
-    Pixels pixels();
+    Pixels GetPixels();
     static std::uint32_t ToArgb(Colour c);
-    void ensureFont() const;
+    void EnsureFont() const;
 
     QImage image_;
     Colour backColour_;

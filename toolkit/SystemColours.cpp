@@ -94,15 +94,17 @@ SystemColourSource GetSystemColourSource() {
 }
 
 std::optional<Colour> ClassicSystemColour(int number) {
-    if (number < 0 || number >= static_cast<int>(kClassic.size()) || !kClassic[number].present)
+    if (number < 0 || number >= static_cast<int>(kClassic.size()) || !kClassic[number].present) {
         return std::nullopt;
+}
     return kClassic[number].value;
 }
 
 std::optional<Colour> SystemColour(int number) {
     auto classic = ClassicSystemColour(number);
-    if (!classic || gSource == SystemColourSource::Classic || !qGuiApp)
+    if (!classic || gSource == SystemColourSource::Classic || !qGuiApp) {
         return classic;
+}
     if (auto role = PaletteRole(number)) {
         const QColor c = QGuiApplication::palette().color(QPalette::Active, *role);
         return Rgb(c.red(), c.green(), c.blue());
@@ -115,11 +117,13 @@ std::optional<Colour> SystemColour(int number) {
 }
 
 Colour TranslateColour(Colour colour) {
-    if (!IsSystemColour(colour))
+    if (!IsSystemColour(colour)) {
         return colour;
+}
     const Colour number = colour & 0x7FFFFFFFu;
-    if (number > 0xFF)
+    if (number > 0xFF) {
         return 0xFFFFFFFFu;
+}
     auto value = SystemColour(static_cast<int>(number));
     return value ? *value : 0xFFFFFFFFu;
 }

@@ -56,10 +56,12 @@ QStyle::StandardPixmap PixmapOf(int icon) {
 
 // 1 to 3 are the small title icons, 4 to 6 their large forms.
 int IconSize(int icon) {
-    if (icon >= 1 && icon <= 3)
+    if (icon >= 1 && icon <= 3) {
         return 16;
-    if (icon >= 4 && icon <= 6)
+}
+    if (icon >= 4 && icon <= 6) {
         return 32;
+}
     return 0;
 }
 
@@ -75,14 +77,15 @@ public:
         setAttribute(Qt::WA_ShowWithoutActivating);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setLayoutDirection(o.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-        layOut();
+        LayOut();
     }
 
     // Where the pointer of a balloon ends, or the point a rectangular tip
     // hangs from, relative to the window.
-    QPoint hotSpot() const {
-        if (!o_.balloon)
+    QPoint HotSpot() const {
+        if (!o_.balloon) {
             return {0, -kRectBelowCursor};
+}
         return {o_.rightToLeft ? body_.right() + 1 - kStemInset : body_.left() + kStemInset,
                 -kBelowCursor};
     }
@@ -110,22 +113,23 @@ protected:
             }
             p.setFont(titleFont_);
             p.setPen(ink);
-            p.drawText(titleRect_, textFlags(false), o_.title);
+            p.drawText(titleRect_, TextFlags(false), o_.title);
         }
         p.setFont(font_);
         p.setPen(ink);
-        p.drawText(textRect_, textFlags(true), o_.text);
+        p.drawText(textRect_, TextFlags(true), o_.text);
     }
 
 private:
-    int textFlags(bool wrap) const {
+    int TextFlags(bool wrap) const {
         int f = Qt::AlignTop | (o_.rightToLeft ? Qt::AlignRight : Qt::AlignLeft);
-        if (wrap)
+        if (wrap) {
             f |= Qt::TextWordWrap;
+}
         return f;
     }
 
-    void layOut() {
+    void LayOut() {
         font_ = QToolTip::font();
         titleFont_ = font_;
         titleFont_.setBold(true);
@@ -133,7 +137,7 @@ private:
         const QFontMetrics tfm(titleFont_);
         const int maxWidth = std::max(1, o_.maxWidth);
         const QRect text =
-            fm.boundingRect(QRect(0, 0, maxWidth, 1 << 20), textFlags(true), o_.text);
+            fm.boundingRect(QRect(0, 0, maxWidth, 1 << 20), TextFlags(true), o_.text);
         const bool hasTitle = !o_.title.isEmpty();
         iconSize_ = hasTitle ? IconSize(o_.icon) : 0;
         int titleWidth = 0, titleHeight = 0;
@@ -146,8 +150,9 @@ private:
         const int pad = o_.balloon ? kBalloonPadding : kRectPadding;
         const int top = o_.balloon ? kStemHeight : 0;
         body_ = QRect(0, top, contentWidth + 2 * pad + 2, contentHeight + 2 * pad + 2);
-        if (o_.balloon)
+        if (o_.balloon) {
             body_.setWidth(std::max(body_.width(), kStemInset + kStemWidth + kBalloonRadius));
+}
 
         const QRect content = body_.adjusted(pad + 1, pad + 1, -pad - 1, -pad - 1);
         if (hasTitle) {
@@ -160,10 +165,11 @@ private:
             }
             titleRect_ = line;
             const int shift = iconSize_ ? iconSize_ + kIconGap : 0;
-            if (o_.rightToLeft)
+            if (o_.rightToLeft) {
                 titleRect_.setRight(line.right() - shift);
-            else
+            } else {
                 titleRect_.setLeft(line.left() + shift);
+}
             titleRect_.setTop(line.top() + (titleHeight - tfm.height()) / 2);
             titleRect_.setHeight(tfm.height());
         }
@@ -174,7 +180,7 @@ private:
         if (o_.balloon) {
             path.addRoundedRect(QRectF(body_).adjusted(0, 0, -1, -1), kBalloonRadius,
                                 kBalloonRadius);
-            const int tipX = hotSpot().x();
+            const int tipX = HotSpot().x();
             const int baseFar = o_.rightToLeft ? tipX - kStemWidth : tipX + kStemWidth;
             QPainterPath stem;
             stem.moveTo(tipX, 0);
@@ -206,39 +212,44 @@ private:
 // Watches the tool's window for the cursor resting over it and leaving.
 class TooltipWindowPrivate : public QObject {
 public:
-    TooltipWindowPrivate(TooltipWindow* q, QWidget* tool) : q_(q), tool_(tool) {
-        wake_.setSingleShot(true);
-        asleep_.setSingleShot(true);
-        QObject::connect(&wake_, &QTimer::timeout, this, [this] {
-            if (tool_ && tool_->underMouse())
-                q_->showAt({QCursor::pos().x(), QCursor::pos().y()});
+    TooltipWindowPrivate(TooltipWindow* owner, QWidget* watchedTool) : q(owner), tool(watchedTool) {
+        wake.setSingleShot(true);
+        asleep.setSingleShot(true);
+        QObject::connect(&wake, &QTimer::timeout, this, [this] {
+            if (tool && tool->underMouse()) {
+                q->ShowAt({QCursor::pos().x(), QCursor::pos().y()});
+}
         });
-        QObject::connect(&asleep_, &QTimer::timeout, this, [this] { q_->hide(); });
-        if (tool_) {
-            tool_->installEventFilter(this);
-            if (tool_->underMouse())
-                startWaking();
+        QObject::connect(&asleep, &QTimer::timeout, this, [this] { q->Hide(); });
+        if (tool) {
+            tool->installEventFilter(this);
+            if (tool->underMouse()) {
+                StartWaking();
+}
         }
     }
     ~TooltipWindowPrivate() override {
-        if (tool_)
-            tool_->removeEventFilter(this);
-        delete tip_.data();
+        if (tool) {
+            tool->removeEventFilter(this);
+}
+        delete tip.data();
     }
 
-    void startWaking() {
+    void StartWaking() {
         const QStyle* style = QApplication::style();
-        wake_.start(style ? style->styleHint(QStyle::SH_ToolTip_WakeUpDelay) : 700);
+        wake.start(style ? style->styleHint(QStyle::SH_ToolTip_WakeUpDelay) : 700);
     }
 
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (watched != tool_)
+        if (watched != tool) {
             return false;
+}
         switch (e->type()) {
         case QEvent::Enter:
         case QEvent::MouseMove:
-            if (!q_->isShown())
-                startWaking();
+            if (!q->IsShown()) {
+                StartWaking();
+}
             break;
         case QEvent::Leave:
         case QEvent::MouseButtonPress:
@@ -247,8 +258,8 @@ public:
         case QEvent::KeyPress:
         case QEvent::Hide:
         case QEvent::WindowDeactivate:
-            wake_.stop();
-            q_->hide();
+            wake.stop();
+            q->Hide();
             break;
         default:
             break;
@@ -256,34 +267,35 @@ public:
         return false;
     }
 
-    TooltipWindow* q_;
-    QPointer<QWidget> tool_;
-    QPointer<TooltipTip> tip_;
-    QTimer wake_;
-    QTimer asleep_;
+    TooltipWindow* q;
+    QPointer<QWidget> tool;
+    QPointer<TooltipTip> tip;
+    QTimer wake;
+    QTimer asleep;
 };
 
 TooltipWindow::TooltipWindow(ControlSite* tool, const TooltipOptions& options) : options_(options) {
     QWidget* widget = dynamic_cast<ControlHost*>(tool);
     d_ = std::make_unique<TooltipWindowPrivate>(this, widget);
-    d_->tip_ = new TooltipTip(widget, options_);
+    d_->tip = new TooltipTip(widget, options_);
 }
 
 TooltipWindow::~TooltipWindow() = default;
 
-QWidget* TooltipWindow::widget() const {
-    return d_->tip_.data();
+QWidget* TooltipWindow::Widget() const {
+    return d_->tip.data();
 }
 
-bool TooltipWindow::isShown() const {
-    return d_->tip_ && d_->tip_->isVisible();
+bool TooltipWindow::IsShown() const {
+    return d_->tip && d_->tip->isVisible();
 }
 
-void TooltipWindow::showAt(Point cursor) {
-    TooltipTip* tip = d_->tip_.data();
-    if (!tip || options_.text.isEmpty())
+void TooltipWindow::ShowAt(Point cursor) {
+    TooltipTip* tip = d_->tip.data();
+    if (!tip || options_.text.isEmpty()) {
         return;
-    QPoint at = QPoint(cursor.x, cursor.y) - tip->hotSpot();
+}
+    QPoint at = QPoint(cursor.x, cursor.y) - tip->HotSpot();
     if (const QScreen* screen = QGuiApplication::screenAt(QPoint(cursor.x, cursor.y))) {
         const QRect area = screen->availableGeometry();
         at.setX(std::clamp(at.x(), area.left(),
@@ -294,13 +306,14 @@ void TooltipWindow::showAt(Point cursor) {
     tip->move(at);
     tip->show();
     tip->raise();
-    d_->asleep_.start(kFallAsleepMs);
+    d_->asleep.start(kFallAsleepMs);
 }
 
-void TooltipWindow::hide() {
-    d_->asleep_.stop();
-    if (d_->tip_)
-        d_->tip_->hide();
+void TooltipWindow::Hide() {
+    d_->asleep.stop();
+    if (d_->tip) {
+        d_->tip->hide();
+}
 }
 
 } // namespace rewrix

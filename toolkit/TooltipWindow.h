@@ -48,16 +48,16 @@ public:
     TooltipWindow(const TooltipWindow&) = delete;
     TooltipWindow& operator=(const TooltipWindow&) = delete;
 
-    const TooltipOptions& options() const { return options_; }
+    const TooltipOptions& Options() const { return options_; }
 
     // Shows the tip at once as if the cursor rested at `cursor` (screen
     // pixels); an empty text shows nothing.
-    void showAt(Point cursor);
-    void hide();
-    bool isShown() const;
+    void ShowAt(Point cursor);
+    void Hide();
+    bool IsShown() const;
 
     // The tip's window, for looking at it (null once its tool has gone).
-    QWidget* widget() const;
+    QWidget* Widget() const;
 
 private:
     TooltipOptions options_;

@@ -50,27 +50,27 @@ bool VisualStylesActive() {
 
 void DrawPushButtonBevel(Surface& surface, const Rect& r, PushButtonState state) {
     const QStyle* style = WidgetStyle();
-    if (!style || r.isEmpty()) {
+    if (!style || r.IsEmpty()) {
         return;
     }
-    QImage bevel(r.width(), r.height(), QImage::Format_ARGB32_Premultiplied);
+    QImage bevel(r.Width(), r.Height(), QImage::Format_ARGB32_Premultiplied);
     const Colour face = TranslateColour(SystemColourRef(ColourButtonFace));
     bevel.fill(QColor(RedOf(face), GreenOf(face), BlueOf(face)));
-    const QStyleOptionButton option = BevelOption(r.width(), r.height(), state);
+    const QStyleOptionButton option = BevelOption(r.Width(), r.Height(), state);
     {
         QPainter painter(&bevel);
         style->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, nullptr);
     }
     const QImage opaque = bevel.convertToFormat(QImage::Format_RGB32);
-    std::vector<Colour> pixels(static_cast<size_t>(r.width()) * r.height());
-    for (int y = 0; y < r.height(); ++y) {
+    std::vector<Colour> pixels(static_cast<size_t>(r.Width()) * r.Height());
+    for (int y = 0; y < r.Height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(opaque.constScanLine(y));
-        for (int x = 0; x < r.width(); ++x) {
-            pixels[static_cast<size_t>(y) * r.width() + x] =
+        for (int x = 0; x < r.Width(); ++x) {
+            pixels[static_cast<size_t>(y) * r.Width() + x] =
                 Rgb(qRed(row[x]), qGreen(row[x]), qBlue(row[x]));
         }
     }
-    surface.drawPixels(r.left, r.top, r.width(), r.height(), pixels.data());
+    surface.DrawPixels(r.left, r.top, r.Width(), r.Height(), pixels.data());
 }
 
 } // namespace rewrix

@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     rewrix::bench::PrepareOffscreenApplication();
     QApplication app(argc, argv);
     pane = std::make_unique<rewrix::BrowserPane>();
-    pane->setLocalOnly(true);
+    pane->SetLocalOnly(true);
     pane->Navigate(QStringLiteral(REWRIX_SOURCE_DIR "/program/edit/index.html"));
     if (!rewrix::bench::WaitUntilLoaded(*pane)) {
         return 1;

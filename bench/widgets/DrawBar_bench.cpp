@@ -14,9 +14,9 @@ namespace {
 
 void Configure(ProgressBar& bar, int textStyle) {
     bar.InitialiseNew();
-    bar.setText(QStringLiteral("伪原创处理中...."));
-    bar.setTextStyle(textStyle);
-    bar.setMax(100000);
+    bar.SetText(QStringLiteral("伪原创处理中...."));
+    bar.SetTextStyle(textStyle);
+    bar.SetMax(100000);
 }
 
 // Every iteration a value whose fill (and percent caption) differs from the last one, so every
@@ -27,7 +27,7 @@ void BM_DrawBar(benchmark::State& state) {
     Configure(bar, static_cast<int>(state.range(0)));
     int v = 0;
     for (auto _ : state) {
-        bar.setValue(v);
+        bar.SetValue(v);
         v = (v + 49999) % 100000;
     }
 }
@@ -41,8 +41,9 @@ void BM_DrawBarUnchanged(benchmark::State& state) {
     OffscreenSite site(QStringLiteral("ProgressBar1"), 705, 25);
     ProgressBar bar(site);
     Configure(bar, ProgressBar::ShowText);
-    for (auto _ : state)
-        bar.setValue(500);
+    for (auto _ : state) {
+        bar.SetValue(500);
+}
 }
 BENCHMARK(BM_DrawBarUnchanged)->Unit(benchmark::kMicrosecond);
 
@@ -50,17 +51,17 @@ BENCHMARK(BM_DrawBarUnchanged)->Unit(benchmark::kMicrosecond);
 void BM_SetValueOnScreen(benchmark::State& state) {
     ControlHost host(QStringLiteral("ProgressBar1"));
     ProgressBar bar(host);
-    host.setControl(&bar);
-    host.resizeControl(705, 25);
+    host.SetControl(&bar);
+    host.ResizeControl(705, 25);
     host.show();
     QApplication::processEvents();
     Configure(bar, ProgressBar::ShowText);
     int v = 0;
     for (auto _ : state) {
-        bar.setValue(v);
+        bar.SetValue(v);
         v = (v + 37) % 100000;
     }
-    host.setControl(nullptr);
+    host.SetControl(nullptr);
 }
 BENCHMARK(BM_SetValueOnScreen)->Unit(benchmark::kMicrosecond);
 
@@ -69,26 +70,27 @@ BENCHMARK(BM_SetValueOnScreen)->Unit(benchmark::kMicrosecond);
 void BM_StepValueOnScreen(benchmark::State& state) {
     ControlHost host(QStringLiteral("ProgressBar1"));
     ProgressBar bar(host);
-    host.setControl(&bar);
-    host.resizeControl(705, 25);
+    host.SetControl(&bar);
+    host.ResizeControl(705, 25);
     host.show();
     QApplication::processEvents();
     Configure(bar, ProgressBar::ShowText);
-    bar.setMax(300000);
+    bar.SetMax(300000);
     int v = 0;
     for (auto _ : state) {
-        bar.setValue(v);
+        bar.SetValue(v);
         v = (v + 1) % 300000;
     }
-    host.setControl(nullptr);
+    host.SetControl(nullptr);
 }
 BENCHMARK(BM_StepValueOnScreen)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+}
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

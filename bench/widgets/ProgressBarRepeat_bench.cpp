@@ -31,32 +31,32 @@ struct ShownBar {
     ProgressBar bar{host};
     PaintCounter counter;
 
-    int paintCount() const { return counter.paints; }
+    int PaintCount() const { return counter.paints; }
 
     explicit ShownBar(std::int32_t max) {
         host.installEventFilter(&counter);
-        host.setControl(&bar);
-        host.resizeControl(705, 25);
+        host.SetControl(&bar);
+        host.ResizeControl(705, 25);
         host.show();
         QApplication::processEvents();
         bar.InitialiseNew();
-        bar.setTextStyle(ProgressBar::ShowText);
-        bar.setMax(max);
-        bar.setText(QStringLiteral("伪原创处理中...."));
+        bar.SetTextStyle(ProgressBar::ShowText);
+        bar.SetMax(max);
+        bar.SetText(QStringLiteral("伪原创处理中...."));
         QApplication::processEvents();
     }
-    ~ShownBar() { host.setControl(nullptr); }
+    ~ShownBar() { host.SetControl(nullptr); }
 };
 
 // The same value again and again.
 void BM_RepeatSameValue(benchmark::State& state) {
     ShownBar shown(299'999);
-    shown.bar.setValue(150'000);
-    const int painted = shown.paintCount();
+    shown.bar.SetValue(150'000);
+    const int painted = shown.PaintCount();
     for (auto _ : state) {
-        shown.bar.setValue(150'000);
+        shown.bar.SetValue(150'000);
     }
-    state.counters["paints"] = shown.paintCount() - painted;
+    state.counters["paints"] = shown.PaintCount() - painted;
 }
 BENCHMARK(BM_RepeatSameValue);
 
@@ -64,14 +64,14 @@ BENCHMARK(BM_RepeatSameValue);
 // 425 values a pixel, about 21 steps of twenty.
 void BM_RepeatValueWithinAPixel(benchmark::State& state) {
     ShownBar shown(299'999);
-    shown.bar.setValue(150'000);
-    const int painted = shown.paintCount();
+    shown.bar.SetValue(150'000);
+    const int painted = shown.PaintCount();
     std::int32_t v = 0;
     for (auto _ : state) {
-        shown.bar.setValue(150'001 + v);
+        shown.bar.SetValue(150'001 + v);
         v = (v + 1) % 200;
     }
-    state.counters["paints"] = shown.paintCount() - painted;
+    state.counters["paints"] = shown.PaintCount() - painted;
 }
 BENCHMARK(BM_RepeatValueWithinAPixel);
 
@@ -80,7 +80,7 @@ void BM_RepeatPassSequence(benchmark::State& state) {
     ShownBar shown(299'999);
     for (auto _ : state) {
         for (std::int32_t v = 0; v < 300'000; v += 20) {
-            shown.bar.setValue(v);
+            shown.bar.SetValue(v);
         }
     }
     state.counters["sets"] = benchmark::Counter(15'000.0 * static_cast<double>(state.iterations()),
@@ -93,17 +93,17 @@ BENCHMARK(BM_RepeatPassSequence)->Unit(benchmark::kMillisecond);
 void BM_RepeatPresentRate(benchmark::State& state) {
     ShownBar shown(704);
     for (auto _ : state) {
-        const int painted = shown.paintCount();
+        const int painted = shown.PaintCount();
         QElapsedTimer clock;
         clock.start();
         std::int32_t v = 0, sets = 0;
         while (clock.elapsed() < 1000) {
-            shown.bar.setValue(v);
+            shown.bar.SetValue(v);
             v = (v + 1) % 705;
             ++sets;
         }
         const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-        state.counters["presents_per_s"] = (shown.paintCount() - painted) / seconds;
+        state.counters["presents_per_s"] = (shown.PaintCount() - painted) / seconds;
         state.counters["sets_per_s"] = sets / seconds;
     }
 }

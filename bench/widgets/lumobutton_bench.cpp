@@ -17,7 +17,7 @@ namespace {
 class HoveredSite : public OffscreenSite {
 public:
     using OffscreenSite::OffscreenSite;
-    bool cursorInside() const override { return true; }
+    bool CursorInside() const override { return true; }
 };
 
 void Configure(lumobutton& button) {
@@ -42,10 +42,12 @@ void BM_RedrawSoftBlueHot(benchmark::State& state) {
     lumobutton button(site);
     Configure(button);
     button.MouseMove(0, 0, 60, 16);
-    if (button.State().DrawState != Hot)
+    if (button.State().DrawState != Hot) {
         state.SkipWithError("the button is not hot");
-    for (auto _ : state)
+}
+    for (auto _ : state) {
         button.Redraw();
+}
 }
 BENCHMARK(BM_RedrawSoftBlueHot)->Unit(benchmark::kMicrosecond);
 
@@ -58,20 +60,23 @@ void BM_RedrawSoftBlueHotWithPicture(benchmark::State& state) {
     image.fill(qRgb(40, 120, 200));
     button.SetPictureNormal(PictureObject::FromImage(image));
     button.MouseMove(0, 0, 60, 16);
-    for (auto _ : state)
+    for (auto _ : state) {
         button.Redraw();
+}
 }
 BENCHMARK(BM_RedrawSoftBlueHotWithPicture)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+}
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
+}
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -22,7 +22,7 @@ namespace {
 class SheetSite : public OffscreenSite {
 public:
     using OffscreenSite::OffscreenSite;
-    bool cursorInside() const override { return inside; }
+    bool CursorInside() const override { return inside; }
     bool inside = false;
 };
 
@@ -56,14 +56,16 @@ QImage Render(int style, int scheme, int look, int w, int h, bool picture, bool 
     font.charset = 0;
     button.SetFont(font);
     button.SetButtonStyle(style);
-    if (scheme >= 0)
+    if (scheme >= 0) {
         button.SetColorScheme(scheme);
+}
     button.SetPictureEffectOnOver(0);
     button.SetPictureEffectOnDown(0);
     button.SetCaption(w > 100 ? QStringLiteral("切换到高级模式")
                               : QStringLiteral("切换到精简模式"));
-    if (picture)
+    if (picture) {
         button.SetPictureNormal(SheetPicture());
+}
     if (dropDown) {
         button.SetDropDownSymbol(6);
         button.SetDropDownSeparator(true);
@@ -93,7 +95,7 @@ QImage Render(int style, int scheme, int look, int w, int h, bool picture, bool 
     default:
         break;
     }
-    return site.shapedImage();
+    return site.ShapedImage();
 }
 
 } // namespace
@@ -103,8 +105,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
         return 2;
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+}
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
 
@@ -122,12 +125,13 @@ int main(int argc, char** argv) {
         // The styles whose look depends on the scheme show each; the others their own scheme.
         const bool schemed = style == 2 || style == 4;
         if (schemed) {
-            for (int scheme : {0, 1, 2, 3, 4})
+            for (int scheme : {0, 1, 2, 3, 4}) {
                 rows.push_back({style, scheme,
                                 QStringLiteral("%1 %2 scheme %3")
                                     .arg(style)
                                     .arg(QLatin1String(names[style]))
                                     .arg(scheme)});
+}
         } else {
             rows.push_back(
                 {style, -1, QStringLiteral("%1 %2").arg(style).arg(QLatin1String(names[style]))});
@@ -154,7 +158,7 @@ int main(int argc, char** argv) {
     QFont labelFont(QStringLiteral("DejaVu Sans"), 8);
     p.setFont(labelFont);
     int column = 0;
-    for (const Variant& v : variants)
+    for (const Variant& v : variants) {
         for (int look = 0; look < LookCount; ++look) {
             const int x = margin + labelWidth + column * (cellW + gap);
             p.drawText(QRect(x, margin, cellW, 16), Qt::AlignLeft,
@@ -167,18 +171,20 @@ int main(int argc, char** argv) {
                        QLatin1String(kLookNames[look]));
             ++column;
         }
+}
     int y = margin + headerH;
     for (const Row& row : rows) {
         p.drawText(QRect(margin, y, labelWidth, cellH), Qt::AlignVCenter | Qt::AlignLeft,
                    row.label);
         column = 0;
-        for (const Variant& v : variants)
+        for (const Variant& v : variants) {
             for (int look = 0; look < LookCount; ++look) {
                 const int x = margin + labelWidth + column * (cellW + gap);
                 p.drawImage(x, y,
                             Render(row.style, row.scheme, look, v.w, v.h, v.picture, v.dropDown));
                 ++column;
             }
+}
         y += cellH + gap;
     }
     p.end();

@@ -20,7 +20,7 @@ inline void Pause(int ms) {
 
 inline bool LoadAndWait(BrowserPane& pane, const QString& target) {
     pane.Navigate(target);
-    return WaitUntil([&] { return pane.loadState() == BrowserPane::LoadState::Loaded; });
+    return WaitUntil([&] { return pane.GetLoadState() == BrowserPane::LoadState::Loaded; });
 }
 
 // Evaluates a JavaScript expression in the pane's top document.

@@ -54,9 +54,9 @@ TEST(BrowserPane, NavigateReturnsAtOnceAndLoadsALocalPath) {
         WritePage(dir, "page.html", "<!DOCTYPE html><title>t</title><p id=p>本地页面</p>");
     BrowserPane pane;
     pane.Navigate(path);
-    EXPECT_EQ(pane.loadState(), BrowserPane::LoadState::Loading);
-    EXPECT_EQ(pane.requestedUrl(), QUrl::fromLocalFile(path));
-    ASSERT_TRUE(WaitUntil([&] { return pane.loadState() == BrowserPane::LoadState::Loaded; }));
+    EXPECT_EQ(pane.GetLoadState(), BrowserPane::LoadState::Loading);
+    EXPECT_EQ(pane.RequestedUrl(), QUrl::fromLocalFile(path));
+    ASSERT_TRUE(WaitUntil([&] { return pane.GetLoadState() == BrowserPane::LoadState::Loaded; }));
     EXPECT_EQ(Eval(pane, "document.getElementById('p').textContent").toString(), "本地页面");
 }
 
@@ -64,23 +64,23 @@ TEST(BrowserPane, MissingLocalFileFailsToLoad) {
     QTemporaryDir dir;
     BrowserPane pane;
     pane.Navigate(dir.filePath("absent.html"));
-    ASSERT_TRUE(WaitUntil([&] { return pane.loadState() == BrowserPane::LoadState::Failed; }));
-    EXPECT_FALSE(pane.showingFallback());
+    ASSERT_TRUE(WaitUntil([&] { return pane.GetLoadState() == BrowserPane::LoadState::Failed; }));
+    EXPECT_FALSE(pane.ShowingFallback());
 }
 
 TEST(BrowserPane, UnreachableProductPageShowsOurOwnPage) {
     BrowserPane pane;
     pane.resize(420, 160);
     pane.show();
-    pane.setFallbackName("Rewrix");
-    QSignalSpy shown(&pane, &BrowserPane::fallbackShown);
+    pane.SetFallbackName("Rewrix");
+    QSignalSpy shown(&pane, &BrowserPane::FallbackShown);
     const QString address =
         QString("http://127.0.0.1:%1/software/wyc/wyc.html").arg(ClosedLoopbackPort());
     pane.Navigate(address);
     ASSERT_TRUE(WaitUntil([&] { return shown.count() > 0; }));
-    EXPECT_TRUE(pane.showingFallback());
-    EXPECT_EQ(pane.loadState(), BrowserPane::LoadState::Failed);
-    EXPECT_EQ(pane.requestedUrl(), QUrl(address));
+    EXPECT_TRUE(pane.ShowingFallback());
+    EXPECT_EQ(pane.GetLoadState(), BrowserPane::LoadState::Failed);
+    EXPECT_EQ(pane.RequestedUrl(), QUrl(address));
     EXPECT_EQ(pane.title(), "Rewrix");
 
     QString html;
@@ -96,10 +96,10 @@ TEST(BrowserPane, ReachablePageIsNotReplacedByTheFallback) {
     QTemporaryDir dir;
     const QString path = WritePage(dir, "ok.html", "<!DOCTYPE html><title>ok</title>");
     BrowserPane pane;
-    pane.setFallbackName("Rewrix");
+    pane.SetFallbackName("Rewrix");
     ASSERT_TRUE(LoadAndWait(pane, path));
     Pause(200);
-    EXPECT_FALSE(pane.showingFallback());
+    EXPECT_FALSE(pane.ShowingFallback());
     EXPECT_EQ(pane.title(), "ok");
 }
 
@@ -129,12 +129,12 @@ TEST(ScriptBridge, RefusesAPaneWithoutALoadedPage) {
 
     BrowserPane failed;
     failed.Navigate(QString("http://127.0.0.1:%1/").arg(ClosedLoopbackPort()));
-    ASSERT_TRUE(WaitUntil([&] { return failed.loadState() == BrowserPane::LoadState::Failed; }));
+    ASSERT_TRUE(WaitUntil([&] { return failed.GetLoadState() == BrowserPane::LoadState::Failed; }));
     EXPECT_EQ(ScriptBridge::Run(failed, "return 1;", 1s).status, Status::PageNotLoaded);
 
     BrowserPane fallback;
-    fallback.setFallbackName("Rewrix");
-    QSignalSpy shown(&fallback, &BrowserPane::fallbackShown);
+    fallback.SetFallbackName("Rewrix");
+    QSignalSpy shown(&fallback, &BrowserPane::FallbackShown);
     fallback.Navigate(QString("http://127.0.0.1:%1/").arg(ClosedLoopbackPort()));
     ASSERT_TRUE(WaitUntil([&] { return shown.count() > 0; }));
     EXPECT_EQ(ScriptBridge::Run(fallback, "return 1;", 1s).status, Status::PageNotLoaded);

@@ -26,7 +26,7 @@ class EditorPage : public ::testing::Test {
 protected:
     void SetUp() override {
         pane_.resize(640, 420);
-        pane_.setLocalOnly(true);
+        pane_.SetLocalOnly(true);
         ASSERT_TRUE(LoadAndWait(pane_, kEditorPage));
     }
 
@@ -266,7 +266,7 @@ TEST_F(EditorPage, AReloadDoesNotThrowTheArticleAway) {
     pane_.reload();
     pane_.page()->triggerAction(QWebEnginePage::Back);
     Pause(500);
-    EXPECT_EQ(pane_.loadState(), BrowserPane::LoadState::Loaded);
+    EXPECT_EQ(pane_.GetLoadState(), BrowserPane::LoadState::Loaded);
     EXPECT_EQ(bridge_.GetEditorHtml(), "<p>留下</p>");
 }
 
@@ -340,7 +340,7 @@ TEST(EditorBridge, PageNotLoadedIsAnError) {
 
     BrowserPane missing;
     missing.Navigate(REWRIX_SOURCE_DIR "/program/edit/absent.html");
-    ASSERT_TRUE(WaitUntil([&] { return missing.loadState() == BrowserPane::LoadState::Failed; }));
+    ASSERT_TRUE(WaitUntil([&] { return missing.GetLoadState() == BrowserPane::LoadState::Failed; }));
     EditorBridge onMissing(missing, 1s);
     EXPECT_EQ(ReasonOf([&] { onMissing.GetEditorHtml(); }), Reason::PageNotLoaded);
 }

@@ -60,7 +60,7 @@ class Page : public ::testing::Test {
 protected:
     void SetUp() override {
         pane_.resize(640, 420);
-        pane_.setLocalOnly(true);
+        pane_.SetLocalOnly(true);
         ASSERT_TRUE(LoadAndWait(pane_, kEditorPage));
     }
 

@@ -61,7 +61,7 @@ bool Fetch(HttpRequest& request, const QUrl& url, int* finishedCount = nullptr) 
             ++*finishedCount;
 }
     });
-    if (!request.Open("get", url) || !request.send()) {
+    if (!request.Open("get", url) || !request.Send()) {
         return false;
 }
     return WaitFor([&] { return request.ReadyState() == HttpRequest::Done; });
@@ -75,10 +75,10 @@ TEST(HttpRequest, GetsTheBodyStatusAndCharset) {
     int finished = 0;
     ASSERT_TRUE(Fetch(request, server.Url(), &finished));
     EXPECT_TRUE(request.Succeeded());
-    EXPECT_EQ(request.status(), 200);
+    EXPECT_EQ(request.Status(), 200);
     EXPECT_EQ(request.Charset(), "gbk");
     EXPECT_EQ(request.Body(), QByteArray("\xc4\xe3\xba\xc3,http://a/"));
-    EXPECT_EQ(request.responseText(), QString::fromUtf8("你好,http://a/"));
+    EXPECT_EQ(request.ResponseText(), QString::fromUtf8("你好,http://a/"));
     EXPECT_FALSE(request.BodyCut());
     EXPECT_TRUE(server.LastRequest().startsWith("GET /software/wyc/info.txt HTTP/1.1\r\n"));
     WaitFor([] { return false; }, 50);
@@ -93,7 +93,7 @@ TEST(HttpRequest, AnErrorStatusIsAFailureWithItsBody) {
         HttpRequest request;
         ASSERT_TRUE(Fetch(request, server.Url()));
         EXPECT_FALSE(request.Succeeded());
-        EXPECT_EQ(request.status(), status);
+        EXPECT_EQ(request.Status(), status);
     }
 }
 
@@ -123,7 +123,7 @@ TEST(HttpRequest, AClosedPortFailsWithARefusal) {
     EXPECT_FALSE(request.Succeeded());
     EXPECT_FALSE(request.Aborted());
     EXPECT_EQ(request.NetworkError(), QNetworkReply::ConnectionRefusedError);
-    EXPECT_EQ(request.status(), 0);
+    EXPECT_EQ(request.Status(), 0);
 }
 
 TEST(HttpRequest, AbortEndsTheRequestOnceAndHangsUp) {
@@ -133,14 +133,14 @@ TEST(HttpRequest, AbortEndsTheRequestOnceAndHangsUp) {
     int finished = 0;
     QObject::connect(&request, &HttpRequest::Finished, [&] { ++finished; });
     ASSERT_TRUE(request.Open("get", server.Url()));
-    ASSERT_TRUE(request.send());
+    ASSERT_TRUE(request.Send());
     ASSERT_TRUE(WaitFor([&] { return server.Requests() == 1; }));
-    request.abort();
+    request.Abort();
     EXPECT_EQ(request.ReadyState(), HttpRequest::Done);
     EXPECT_TRUE(request.Aborted());
     EXPECT_FALSE(request.Succeeded());
     EXPECT_TRUE(WaitFor([&] { return server.Hangups() == 1; }));
-    request.abort();
+    request.Abort();
     EXPECT_EQ(finished, 1);
 }
 
@@ -150,7 +150,7 @@ TEST(HttpRequest, OpensOnlyWebAddresses) {
         SCOPED_TRACE(address);
         HttpRequest request;
         EXPECT_FALSE(request.Open("get", QUrl(address)));
-        EXPECT_FALSE(request.send());
+        EXPECT_FALSE(request.Send());
         EXPECT_EQ(request.ReadyState(), HttpRequest::Unsent);
     }
 }
@@ -161,7 +161,7 @@ TEST(HttpRequest, DestroyingARunningRequestHangsUp) {
     {
         HttpRequest request;
         ASSERT_TRUE(request.Open("get", server.Url()));
-        ASSERT_TRUE(request.send());
+        ASSERT_TRUE(request.Send());
         ASSERT_TRUE(WaitFor([&] { return server.Requests() == 1; }));
     }
     EXPECT_TRUE(WaitFor([&] { return server.Hangups() == 1; }));

@@ -49,7 +49,7 @@ TEST(Announcement, AGoodBodyShowsItsFirstItemWithItsLinkAndKeepsItsTrailingLineB
     });
     EXPECT_TRUE(s.TickerShown());
     EXPECT_EQ(s.window->UserControl11->Caption(), body);
-    EXPECT_EQ(s.window->UserControl11->labelText(), "新版发布");
+    EXPECT_EQ(s.window->UserControl11->LabelText(), "新版发布");
     EXPECT_EQ(s.window->UserControl11->href(), "http://a.example/new");
     EXPECT_TRUE(s.server.LastRequest().startsWith("GET /software/wyc/info.txt "));
 }
@@ -112,7 +112,7 @@ TEST(Announcement, AClickOpensOnlyWebLinks) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);
         opened.clear();
-        w.UserControl11->setCaption(QString::fromUtf8(c.caption));
+        w.UserControl11->SetCaption(QString::fromUtf8(c.caption));
         QTest::mouseClick(ticker, Qt::LeftButton, {}, QPoint(5, 5));
         if (*c.opens) {
             EXPECT_EQ(opened, QList<QUrl>{QUrl(QString::fromUtf8(c.opens))});

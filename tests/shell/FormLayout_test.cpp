@@ -54,7 +54,7 @@ End
 
     // A custom control's stored properties are its values without the placement.
     const PropertyBag stored = layout->children[1].StoredProperties();
-    EXPECT_EQ(stored.keys(), (std::vector<QString>{"TextFont", "Text"}));
+    EXPECT_EQ(stored.Keys(), (std::vector<QString>{"TextFont", "Text"}));
 }
 
 TEST(FormLayout, DamagedTextIsRefusedWithItsLine) {

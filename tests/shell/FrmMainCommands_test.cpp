@@ -65,7 +65,7 @@ protected:
         window_->show();
         window_->lumobutton1_Click();
         ASSERT_TRUE(WaitUntil(
-            [&] { return W().WebBrowser2->loadState() == BrowserPane::LoadState::Loaded; }));
+            [&] { return W().WebBrowser2->GetLoadState() == BrowserPane::LoadState::Loaded; }));
     }
 
     FrmMain& W() { return *window_; }
@@ -494,7 +494,7 @@ TEST_F(Commands, AnUnreachableEditorShowsWhyAndChangesNothing) {
         SCOPED_TRACE(p.name);
         W().WebBrowser2->Navigate(dir_.Path() + QLatin1Char('/') + p.page);
         ASSERT_TRUE(WaitUntil([&] {
-            const auto state = W().WebBrowser2->loadState();
+            const auto state = W().WebBrowser2->GetLoadState();
             return state == BrowserPane::LoadState::Loaded ||
                    state == BrowserPane::LoadState::Failed;
         }));

@@ -108,12 +108,12 @@ TEST_F(FreshWindow, OpensOnThePlainPageWithItsInitialValues) {
     EXPECT_EQ(w.ProgressBar2->Theme(), ProgressBar::ThemeGreen);
 
     // Half filled: the left half of the bar is drawn in another colour than the right half.
-    const Surface& bar = static_cast<ControlHost*>(w.ControlWindow("ProgressBar1"))->surface();
-    ASSERT_EQ(bar.width(), 705);
-    const int row = bar.height() / 2;
-    EXPECT_EQ(bar.pixel(60, row), bar.pixel(290, row));
-    EXPECT_EQ(bar.pixel(420, row), bar.pixel(650, row));
-    EXPECT_NE(bar.pixel(60, row), bar.pixel(650, row));
+    const Surface& bar = static_cast<ControlHost*>(w.ControlWindow("ProgressBar1"))->GetSurface();
+    ASSERT_EQ(bar.Width(), 705);
+    const int row = bar.Height() / 2;
+    EXPECT_EQ(bar.Pixel(60, row), bar.Pixel(290, row));
+    EXPECT_EQ(bar.Pixel(420, row), bar.Pixel(650, row));
+    EXPECT_NE(bar.Pixel(60, row), bar.Pixel(650, row));
 
     EXPECT_EQ(w.lumobutton1->Caption(), "切换到高级模式");
     EXPECT_EQ(w.lumobutton1->ButtonStyle(), 3);
@@ -150,9 +150,9 @@ TEST_F(FreshWindow, OpensOnThePlainPageWithItsInitialValues) {
     const QList<QSize> iconSizes = w.windowIcon().availableSizes();
     EXPECT_EQ(iconSizes, (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
 
-    EXPECT_EQ(w.WebBrowser1->requestedUrl().host(), "127.0.0.1");
-    EXPECT_EQ(w.WebBrowser1->requestedUrl().path(), "/software/wyc/wyc.html");
-    EXPECT_EQ(w.WebBrowser2->requestedUrl(),
+    EXPECT_EQ(w.WebBrowser1->RequestedUrl().host(), "127.0.0.1");
+    EXPECT_EQ(w.WebBrowser1->RequestedUrl().path(), "/software/wyc/wyc.html");
+    EXPECT_EQ(w.WebBrowser2->RequestedUrl(),
               QUrl::fromLocalFile(started->dir.Path() + "/edit/index.html"));
     EXPECT_EQ(w.DictTable().Count(), 1);
 }
@@ -201,7 +201,7 @@ TEST_F(FreshWindow, EveryControlSitsAtItsPlace) {
     for (const char* name :
          {"UserControl11", "lumobutton1", "ProgressBar1", "ProgressBar2", "lumobutton2"}) {
         auto* host = static_cast<ControlHost*>(Window().ControlWindow(name));
-        EXPECT_EQ(QSize(host->surface().width(), host->surface().height()), host->size()) << name;
+        EXPECT_EQ(QSize(host->GetSurface().Width(), host->GetSurface().Height()), host->size()) << name;
     }
 }
 
@@ -372,10 +372,10 @@ TEST_F(FreshWindow, TheEngineReportsOnTheBarOfItsPageAndYieldsToTheWindow) {
     w.YieldToWindow()();
     EXPECT_TRUE(delivered);
 
-    w.ProgressBar1->setMax(before.max1);
-    w.ProgressBar1->setValue(before.value1);
-    w.ProgressBar1->setText(before.barText1);
-    w.ProgressBar2->setText(before.barText2);
+    w.ProgressBar1->SetMax(before.max1);
+    w.ProgressBar1->SetValue(before.value1);
+    w.ProgressBar1->SetText(before.barText1);
+    w.ProgressBar2->SetText(before.barText2);
 }
 
 TEST(PageSwitching, SwitchingAndBackKeepsBothPagesAndMovesThePageShown) {
@@ -387,8 +387,8 @@ TEST(PageSwitching, SwitchingAndBackKeepsBothPagesAndMovesThePageShown) {
     w.Option2->setChecked(true);
     w.Check1->setChecked(false);
     w.Option3->setChecked(true);
-    w.ProgressBar1->setValue(70);
-    w.ProgressBar2->setText("别的");
+    w.ProgressBar1->SetValue(70);
+    w.ProgressBar2->SetText("别的");
     const PageState before = StateOf(w);
 
     Click(w.ControlWindow("lumobutton1"));

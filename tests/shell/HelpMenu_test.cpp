@@ -60,13 +60,13 @@ TEST(MissingEditorPage, TheRichPageSaysInChineseWhichFileIsMissing) {
     ASSERT_TRUE(QFile::remove(dir.Path() + "/edit/index.html"));
     FrmMain w(dir.Settings(1s));
     bool shown = false;
-    QObject::connect(w.WebBrowser2, &BrowserPane::fallbackShown, [&] { shown = true; });
+    QObject::connect(w.WebBrowser2, &BrowserPane::FallbackShown, [&] { shown = true; });
     {
         ScopedMessageBoxRecorder boxes;
         ASSERT_TRUE(w.Form_Load());
     }
     ASSERT_TRUE(test::WaitUntil([&] { return shown; }));
-    EXPECT_TRUE(w.WebBrowser2->showingFallback());
+    EXPECT_TRUE(w.WebBrowser2->ShowingFallback());
     QString html;
     bool answered = false;
     ASSERT_TRUE(test::WaitUntil([&] {

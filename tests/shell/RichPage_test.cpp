@@ -45,7 +45,7 @@ protected:
         window_->show();
         window_->lumobutton1_Click();
         ASSERT_TRUE(WaitUntil(
-            [&] { return W().WebBrowser2->loadState() == BrowserPane::LoadState::Loaded; }));
+            [&] { return W().WebBrowser2->GetLoadState() == BrowserPane::LoadState::Loaded; }));
         W().Check3->setChecked(true);
     }
 

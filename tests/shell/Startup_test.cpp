@@ -172,8 +172,8 @@ TEST(Startup, PagesAndPanesAreSetUpBeforeTheAnnouncementWaitWhileEventsFlow) {
         seen.fired = true;
         seen.richHidden = !window.Frame1->isVisibleTo(&window);
         seen.tickerHidden = !window.ControlWindow("UserControl11")->isVisibleTo(&window);
-        seen.panesLoading = window.WebBrowser1->loadState() != BrowserPane::LoadState::Empty &&
-                            window.WebBrowser2->loadState() != BrowserPane::LoadState::Empty;
+        seen.panesLoading = window.WebBrowser1->GetLoadState() != BrowserPane::LoadState::Empty &&
+                            window.WebBrowser2->GetLoadState() != BrowserPane::LoadState::Empty;
         seen.barText = window.ProgressBar1->Text();
     });
     ASSERT_TRUE(window.Form_Load());
@@ -190,10 +190,10 @@ TEST(Startup, AnUnreachableProductPageShowsOurOwnPage) {
     FrmMain window(dir.Settings());
     ASSERT_TRUE(window.Form_Load());
     QDeadlineTimer deadline(20000);
-    while (!window.WebBrowser1->showingFallback() && !deadline.hasExpired()) {
+    while (!window.WebBrowser1->ShowingFallback() && !deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
 }
-    EXPECT_TRUE(window.WebBrowser1->showingFallback());
+    EXPECT_TRUE(window.WebBrowser1->ShowingFallback());
 }
 
 TEST(Startup, ClosingTheWindowEndsTheProgram) {

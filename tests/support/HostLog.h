@@ -15,7 +15,7 @@ namespace rewrix {
 class HostLog : public QObject {
 public:
     explicit HostLog(ControlHost& host) {
-        connect(&host, &ControlHost::propertyChangedNotice, this,
+        connect(&host, &ControlHost::PropertyChangedNotice, this,
                 [this](const QString& name) { changed.append(name); });
         connect(&host, &ControlHost::Presented, this, [this] { ++presents; });
         host.installEventFilter(this);

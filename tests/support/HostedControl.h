@@ -28,10 +28,10 @@ template <class Control> struct HostedControl {
         const auto before =
             host.parentWidget()->findChildren<ControlHost*>(Qt::FindDirectChildrenOnly).size() - 1;
         host.move(10, 10 + static_cast<int>(before) * (height + 10));
-        host.resizeControl(width, height);
-        host.setControl(&control);
+        host.ResizeControl(width, height);
+        host.SetControl(&control);
     }
-    ~HostedControl() { host.setControl(nullptr); }
+    ~HostedControl() { host.SetControl(nullptr); }
 
     // Shows the window, so that the window system delivers input and knows the cursor's place.
     void Show() {

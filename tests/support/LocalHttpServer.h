@@ -26,8 +26,9 @@ public:
     void Answer(int status, const QByteArray& contentType, const QByteArray& body,
                 int delayMs = 0) {
         QByteArray answer = "HTTP/1.1 " + QByteArray::number(status) + " Canned\r\n";
-        if (!contentType.isEmpty())
+        if (!contentType.isEmpty()) {
             answer += "Content-Type: " + contentType + "\r\n";
+}
         answer += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
         answer += "Connection: close\r\n\r\n";
         answer += body;
@@ -58,8 +59,9 @@ private:
                                  [this, socket, head, onRequest] {
                                      const bool complete = head->contains("\r\n\r\n");
                                      head->append(socket->readAll());
-                                     if (complete || !head->contains("\r\n\r\n"))
+                                     if (complete || !head->contains("\r\n\r\n")) {
                                          return;
+}
                                      ++requests_;
                                      lastRequest_ = *head;
                                      onRequest(socket);

@@ -23,8 +23,9 @@ inline bool PrepareProgramDir(const QString& dir) {
     QDir(dir).mkpath(QStringLiteral("data"));
     QDir(dir).mkpath(QStringLiteral("edit"));
     bool copied = true;
-    for (const char* file : {"edit/index.html", "edit/editor.js", "edit/editor.css"})
+    for (const char* file : {"edit/index.html", "edit/editor.js", "edit/editor.css"}) {
         copied = CopyShippedFile(dir, QLatin1String(file)) && copied;
+}
     return copied;
 }
 

@@ -20,14 +20,14 @@ class Recorder : public OwnerDrawnControl {
 public:
     explicit Recorder(ControlSite& site) : site_(site) {}
     void Resized() override {
-        calls.push_back("Resized " + std::to_string(site_.surface().width()) + "x" +
-                        std::to_string(site_.surface().height()));
-        draw(colour);
+        calls.push_back("Resized " + std::to_string(site_.GetSurface().Width()) + "x" +
+                        std::to_string(site_.GetSurface().Height()));
+        Draw(colour);
     }
-    void draw(Colour c) {
+    void Draw(Colour c) {
         colour = c;
-        site_.surface().fillRect(site_.surface().rect(), c);
-        site_.present();
+        site_.GetSurface().FillRect(site_.GetSurface().GetRect(), c);
+        site_.Present();
     }
     void MouseDown(int button, int shift, int x, int y) override {
         calls.push_back("Down " + std::to_string(button) + " " + std::to_string(shift) + " " +
@@ -62,36 +62,36 @@ protected:
 TEST_F(ControlHostTest, ResizeGivesTheControlANewSurfaceAndTheBackImagePaintsTheWindow) {
     ControlHost host("Recorder1");
     Recorder control(host);
-    host.setControl(&control);
-    host.resizeControl(40, 10);
+    host.SetControl(&control);
+    host.ResizeControl(40, 10);
     ASSERT_EQ(control.calls, std::vector<std::string>{"Resized 40x10"});
-    host.resizeControl(40, 10); // no change, no call
+    host.ResizeControl(40, 10); // no change, no call
     EXPECT_EQ(control.calls.size(), 1u);
 
     host.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
-    control.draw(Rgb(10, 200, 30));
+    control.Draw(Rgb(10, 200, 30));
     const QImage shown = host.grab().toImage();
     EXPECT_EQ(shown.pixelColor(39, 9), QColor(10, 200, 30));
-    EXPECT_EQ(host.displayName(), "Recorder1");
+    EXPECT_EQ(host.DisplayName(), "Recorder1");
 }
 
 TEST_F(ControlHostTest, RegionBecomesTheWindowShape) {
     ControlHost host("Recorder1");
-    host.resizeControl(40, 20);
-    host.setWindowRegion(Region::FromRoundRect({0, 0, 40, 20}, 10, 10));
+    host.ResizeControl(40, 20);
+    host.SetWindowRegion(Region::FromRoundRect({0, 0, 40, 20}, 10, 10));
     EXPECT_FALSE(host.mask().contains(QPoint(0, 0)));
     EXPECT_TRUE(host.mask().contains(QPoint(20, 10)));
     EXPECT_TRUE(host.mask().contains(QPoint(0, 10)));
     EXPECT_FALSE(host.mask().contains(QPoint(40, 10)));
-    EXPECT_EQ(host.windowRegion(), Region::FromRoundRect({0, 0, 40, 20}, 10, 10));
+    EXPECT_EQ(host.WindowRegion(), Region::FromRoundRect({0, 0, 40, 20}, 10, 10));
 }
 
 TEST_F(ControlHostTest, PresentsInsideABusyLoopAtABoundedRateAndTheLastPictureShows) {
     ControlHost host("Recorder1");
     Recorder control(host);
-    host.setControl(&control);
-    host.resizeControl(30, 8);
+    host.SetControl(&control);
+    host.ResizeControl(30, 8);
     host.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
     QApplication::processEvents();
@@ -101,7 +101,7 @@ TEST_F(ControlHostTest, PresentsInsideABusyLoopAtABoundedRateAndTheLastPictureSh
     busy.start();
     int draws = 0;
     while (busy.elapsed() < 250) { // never yields to the event loop
-        control.draw(Rgb(draws % 256, 0, 0));
+        control.Draw(Rgb(draws % 256, 0, 0));
         ++draws;
     }
     const int painted = log.paints;
@@ -109,7 +109,7 @@ TEST_F(ControlHostTest, PresentsInsideABusyLoopAtABoundedRateAndTheLastPictureSh
     EXPECT_LE(painted, 250 / 16 + 3);
     EXPECT_GT(draws, painted * 10);
 
-    control.draw(Rgb(1, 2, 3));
+    control.Draw(Rgb(1, 2, 3));
     QTest::qWait(60);
     EXPECT_EQ(host.grab().toImage().pixelColor(0, 0), QColor(1, 2, 3));
 }
@@ -117,16 +117,16 @@ TEST_F(ControlHostTest, PresentsInsideABusyLoopAtABoundedRateAndTheLastPictureSh
 TEST_F(ControlHostTest, PropertyNoticesAreSignalledInOrder) {
     ControlHost host("Recorder1");
     HostLog log(host);
-    host.propertyChanged("Value");
-    host.propertyChanged("Max");
+    host.PropertyChanged("Value");
+    host.PropertyChanged("Max");
     EXPECT_EQ(log.changed, (QStringList{"Value", "Max"}));
 }
 
 TEST_F(ControlHostTest, InputArrivesInToolkitTerms) {
     ControlHost host("Recorder1");
     Recorder control(host);
-    host.setControl(&control);
-    host.resizeControl(50, 20);
+    host.SetControl(&control);
+    host.ResizeControl(50, 20);
     host.setFocusPolicy(Qt::StrongFocus);
     host.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
@@ -137,7 +137,7 @@ TEST_F(ControlHostTest, InputArrivesInToolkitTerms) {
     QTest::keyPress(&host, Qt::Key_A);
     QTest::keyRelease(&host, Qt::Key_A);
     QTest::keyPress(&host, Qt::Key_Return);
-    host.setEnabled(false);
+    host.SetEnabled(false);
     EXPECT_EQ(control.calls,
               (std::vector<std::string>{"Down 1 1 7,5", "Up 1 8,6", "KeyDown 65 0", "KeyPress 97",
                                         "KeyUp 65", "KeyDown 13 0", "KeyPress 13", "Disabled"}));
@@ -146,25 +146,25 @@ TEST_F(ControlHostTest, InputArrivesInToolkitTerms) {
 TEST(ManualClock, TimersTickOnlyWhenTheClockAdvances) {
     ManualClock clock;
     std::vector<std::string> log;
-    Timer slow(clock, [&] { log.push_back("slow@" + std::to_string(clock.now())); });
-    Timer fast(clock, [&] { log.push_back("fast@" + std::to_string(clock.now())); });
-    slow.setInterval(30);
-    slow.setEnabled(true);
-    fast.setInterval(10);
-    fast.setEnabled(true);
-    clock.advance(29);
+    Timer slow(clock, [&] { log.push_back("slow@" + std::to_string(clock.Now())); });
+    Timer fast(clock, [&] { log.push_back("fast@" + std::to_string(clock.Now())); });
+    slow.SetInterval(30);
+    slow.SetEnabled(true);
+    fast.SetInterval(10);
+    fast.SetEnabled(true);
+    clock.Advance(29);
     EXPECT_EQ(log, (std::vector<std::string>{"fast@10", "fast@20"}));
     log.clear();
-    clock.advance(1);
+    clock.Advance(1);
     EXPECT_EQ(log, (std::vector<std::string>{"slow@30", "fast@30"}));
 
-    fast.setEnabled(false);
+    fast.SetEnabled(false);
     log.clear();
-    clock.advance(100);
+    clock.Advance(100);
     EXPECT_EQ(log.size(), 3u);
-    slow.setInterval(0);
-    EXPECT_EQ(clock.nextDue(), -1);
-    EXPECT_FALSE(clock.fireNext());
+    slow.SetInterval(0);
+    EXPECT_EQ(clock.NextDue(), -1);
+    EXPECT_FALSE(clock.FireNext());
 }
 
 TEST(ManualClock, ATickMayStopItsOwnTimerAndStartAnother) {
@@ -173,16 +173,16 @@ TEST(ManualClock, ATickMayStopItsOwnTimerAndStartAnother) {
     Timer second(clock, [&] { ++b; });
     Timer first(clock, [&] {
         ++a;
-        first.setEnabled(false);
-        second.setEnabled(true);
+        first.SetEnabled(false);
+        second.SetEnabled(true);
     });
-    first.setInterval(3000);
-    second.setInterval(10);
-    first.setEnabled(true);
-    clock.advance(3000);
+    first.SetInterval(3000);
+    second.SetInterval(10);
+    first.SetEnabled(true);
+    clock.Advance(3000);
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 0);
-    clock.advance(50);
+    clock.Advance(50);
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 5);
 }

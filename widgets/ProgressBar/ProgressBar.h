@@ -49,44 +49,44 @@ public:
     };
 
     // The size a newly placed bar takes before its host sizes it.
-    static constexpr int DesignWidth = 295;
-    static constexpr int DesignHeight = 20;
+    static constexpr int kDesignWidth = 295;
+    static constexpr int kDesignHeight = 20;
 
     explicit ProgressBar(ControlSite& site);
 
     std::int32_t Value() const { return value_; }
-    void setValue(std::int32_t NewValue);
+    void SetValue(std::int32_t NewValue);
     std::int32_t Max() const { return max_; }
-    void setMax(std::int32_t NewValue);
+    void SetMax(std::int32_t NewValue);
     std::int32_t Min() const { return min_; }
-    void setMin(std::int32_t NewValue);
+    void SetMin(std::int32_t NewValue);
     std::int32_t RoundedValue() const { return roundedValue_; }
-    void setRoundedValue(std::int32_t NewValue);
+    void SetRoundedValue(std::int32_t NewValue);
     bool Enabled() const { return enabled_; }
-    void setEnabled(bool NewValue);
+    void SetEnabled(bool NewValue);
     std::int32_t Theme() const { return theme_; }
-    void setTheme(std::int32_t NewValue);
+    void SetTheme(std::int32_t NewValue);
     std::int32_t TextStyle() const { return textStyle_; }
-    void setTextStyle(std::int32_t NewValue);
+    void SetTextStyle(std::int32_t NewValue);
     std::int32_t Orientations() const { return orientations_; }
-    void setOrientations(std::int32_t NewValue);
+    void SetOrientations(std::int32_t NewValue);
     std::int32_t TextAlignment() const { return textAlignment_; }
-    void setTextAlignment(std::int32_t NewValue);
+    void SetTextAlignment(std::int32_t NewValue);
     const QString& Text() const { return text_; }
-    void setText(const QString& NewValue);
+    void SetText(const QString& NewValue);
     Colour TextForeColor() const { return textForeColor_; }
-    void setTextForeColor(Colour NewValue);
+    void SetTextForeColor(Colour NewValue);
     std::int32_t TextEffect() const { return textEffect_; }
-    void setTextEffect(std::int32_t NewValue);
+    void SetTextEffect(std::int32_t NewValue);
     Colour TextEffectColor() const { return textEffectColor_; }
-    void setTextEffectColor(Colour NewValue);
+    void SetTextEffectColor(Colour NewValue);
     // Empty on an instance that has not been given a font yet.
     const std::optional<FontDesc>& TextFont() const { return textFont_; }
-    void setTextFont(const FontDesc& NewValue);
+    void SetTextFont(const FontDesc& NewValue);
     Colour PBSCustomeColor1() const { return custom1_; }
-    void setPBSCustomeColor1(Colour NewValue);
+    void SetPBSCustomeColor1(Colour NewValue);
     Colour PBSCustomeColor2() const { return custom2_; }
-    void setPBSCustomeColor2(Colour NewValue);
+    void SetPBSCustomeColor2(Colour NewValue);
 
     // Life cycle.
     void InitialiseNew() override;
@@ -100,9 +100,9 @@ public:
 
     // Repaints the whole bar from its properties; never fails outward.
     void DrawBar();
-    const BarPalette& palette() const { return palette_; }
+    const BarPalette& Palette() const { return palette_; }
     // The caption DrawBar would draw now (empty for a TextStyle outside 1 to 3).
-    QString captionText() const;
+    QString CaptionText() const;
 
     // The public gradient methods, on any surface.
     void GradientTwoColour(Surface& hdc, int Direction, Colour StartColor, Colour EndColor,
@@ -113,10 +113,10 @@ public:
                                 Colour BottomRightColour);
 
 private:
-    void changed(const char* name);
-    void drawPicture();
+    void Changed(const char* name);
+    void DrawPicture();
     void DrawCaption(const QString& caption, int alignment);
-    int fillLength() const;
+    int FillLength() const;
 
     // Everything a picture depends on, to recognise a redraw that would change no pixel. The
     // range enters only through what it draws: the fill's length and the caption.
@@ -132,7 +132,7 @@ private:
         std::uint64_t generation;
         friend bool operator==(const DrawnState&, const DrawnState&) = default;
     };
-    DrawnState currentState() const;
+    DrawnState CurrentState() const;
 
     ControlSite& site_;
     std::int32_t value_ = 0;

@@ -15,13 +15,13 @@ public:
 
     // The index of the last item: one less than the number of ";"-pieces, or -1 for an empty
     // caption, which has no items at all.
-    int lastIndex() const { return static_cast<int>(pieces_.size()) - 1; }
+    int LastIndex() const { return static_cast<int>(pieces_.size()) - 1; }
     // The text of item i: the piece before its first ","; nothing when the item does not exist
     // or is empty.
-    std::optional<QString> textOf(int i) const;
+    std::optional<QString> TextOf(int i) const;
     // The link of item i: the part between its first and second ","; nothing when the item does
     // not exist or has no ",".
-    std::optional<QString> linkOf(int i) const;
+    std::optional<QString> LinkOf(int i) const;
 
 private:
     QStringList pieces_;

@@ -28,11 +28,11 @@ const QString kStoredDefault = QStringLiteral("Text");
 } // namespace
 
 UserControl1::UserControl1(ControlSite& site)
-    : site_(site), timer1_(site.clock(), [this] { timer1Tick(); }),
-      timer2_(site.clock(), [this] { timer2Tick(); }) {
-    timer1_.setInterval(RestInterval);
-    timer2_.setInterval(ScrollInterval);
-    timer1_.setEnabled(true);
+    : site_(site), timer1_(site.GetClock(), [this] { Timer1Tick(); }),
+      timer2_(site.GetClock(), [this] { Timer2Tick(); }) {
+    timer1_.SetInterval(kRestInterval);
+    timer2_.SetInterval(kScrollInterval);
+    timer1_.SetEnabled(true);
 }
 
 FontDesc UserControl1::LabelFont() {
@@ -45,84 +45,90 @@ FontDesc UserControl1::LabelFont() {
     return f;
 }
 
-void UserControl1::setCaption(const QString& New_Caption) {
+void UserControl1::SetCaption(const QString& New_Caption) {
     const CaptionItems items(New_Caption);
-    if (auto text = items.textOf(0))
+    if (auto text = items.TextOf(0)) {
         label1_ = *text;
-    if (auto link = items.linkOf(0))
+}
+    if (auto link = items.LinkOf(0)) {
         label3_ = *link;
+}
     label2_ = New_Caption;
     items_ = items;
-    site_.propertyChanged(QStringLiteral("Caption"));
-    draw();
+    site_.PropertyChanged(QStringLiteral("Caption"));
+    Draw();
 }
 
-void UserControl1::sethref(const QString&) {
-    site_.propertyChanged(QStringLiteral("Href"));
+void UserControl1::SetHref(const QString&) {
+    site_.PropertyChanged(QStringLiteral("Href"));
 }
 
-void UserControl1::timer1Tick() {
-    timer1_.setEnabled(false);
-    timer2_.setEnabled(true);
+void UserControl1::Timer1Tick() {
+    timer1_.SetEnabled(false);
+    timer2_.SetEnabled(true);
 }
 
-void UserControl1::timer2Tick() {
+void UserControl1::Timer2Tick() {
     const CaptionItems& items = items_;
     if (labelTop_ < kLeaveTop) {
         // The index is a 16-bit number; a list longer than it can count starts over instead of
         // overflowing.
-        if (nums_ < items.lastIndex() && nums_ < std::numeric_limits<std::int16_t>::max())
+        if (nums_ < items.LastIndex() && nums_ < std::numeric_limits<std::int16_t>::max()) {
             ++nums_;
-        else
+        } else {
             nums_ = 0;
-        if (auto text = items.textOf(nums_))
+}
+        if (auto text = items.TextOf(nums_)) {
             label1_ = *text;
-        if (auto link = items.linkOf(nums_))
+}
+        if (auto link = items.LinkOf(nums_)) {
             label3_ = *link;
+}
         labelTop_ = kEnterTop;
-        draw();
+        Draw();
         return;
     }
     labelTop_ -= kStep;
     if (labelTop_ == 0) {
-        timer2_.setEnabled(false);
-        timer1_.setEnabled(true);
+        timer2_.SetEnabled(false);
+        timer1_.SetEnabled(true);
     }
-    draw();
+    Draw();
 }
 
-Rect UserControl1::labelRect() const {
-    Surface& s = site_.surface();
-    s.setFont(LabelFont());
-    const SizeF size = s.measureText(label1_);
+Rect UserControl1::LabelRect() const {
+    Surface& s = site_.GetSurface();
+    s.SetFont(LabelFont());
+    const SizeF size = s.MeasureText(label1_);
     const int top = PixelsOf(labelTop_);
     return {0, top, static_cast<int>(std::ceil(size.width)),
             top + static_cast<int>(std::ceil(size.height))};
 }
 
-void UserControl1::draw() {
-    Surface& s = site_.surface();
-    if (s.width() <= 0 || s.height() <= 0)
+void UserControl1::Draw() {
+    Surface& s = site_.GetSurface();
+    if (s.Width() <= 0 || s.Height() <= 0) {
         return;
-    s.clear();
-    const Rect label = labelRect();
-    s.fillRect(label, SystemColourRef(ColourButtonFace));
-    s.setTextColour(Rgb(0, 0, 0));
-    s.drawText(label.left, label.top, label1_);
-    site_.present();
+}
+    s.Clear();
+    const Rect label = LabelRect();
+    s.FillRect(label, SystemColourRef(ColourButtonFace));
+    s.SetTextColour(Rgb(0, 0, 0));
+    s.DrawText(label.left, label.top, label1_);
+    site_.Present();
 }
 
 void UserControl1::InitialiseNew() {
-    draw();
+    Draw();
 }
 
 const StoredTable<UserControl1>& UserControl1::StoredProperties() {
     using U = UserControl1;
     // A value equal to "Text" is not written; the caption is applied before the link.
     static const StoredTable<U> kTable = {
-        {"Caption", "Caption", GetVia<&U::Caption>, SetVia<&U::setCaption>, kStoredDefault,
+        {"Caption", "Caption", GetVia<&U::Caption>, SetVia<&U::SetCaption>, kStoredDefault,
          kStoredDefault, true, 0, 0, nullptr},
-        {"href", "Href", GetVia<&U::href>, SetVia<&U::sethref>, kStoredDefault, kStoredDefault,
+        {"href", "Href", GetVia<&U::href>, SetVia<&U::SetHref>, kStoredDefault, kStoredDefault,
          false, 1, 1, nullptr},
     };
     return kTable;
@@ -137,32 +143,35 @@ void UserControl1::SaveProperties(PropertyBag& bag) {
 }
 
 void UserControl1::Resized() {
-    draw();
+    Draw();
 }
 
 void UserControl1::Paint() {
-    draw();
+    Draw();
 }
 
 void UserControl1::MouseMove(int, int, int x, int y) {
-    const bool over = labelRect().contains(x, y);
-    if (over == overLabel_)
+    const bool over = LabelRect().Contains(x, y);
+    if (over == overLabel_) {
         return;
+}
     overLabel_ = over;
-    site_.setMousePointer(over ? MousePointer::Hand : MousePointer::Default);
+    site_.SetMousePointer(over ? MousePointer::Hand : MousePointer::Default);
 }
 
 void UserControl1::MouseLeave() {
-    if (overLabel_)
-        site_.setMousePointer(MousePointer::Default);
+    if (overLabel_) {
+        site_.SetMousePointer(MousePointer::Default);
+}
     overLabel_ = false;
 }
 
 void UserControl1::MouseUp(int button, int, int x, int y) {
     // Label and background alike raise Click, for a left click released over the control.
-    const Surface& s = site_.surface();
-    if (button == ButtonLeft && x >= 0 && y >= 0 && x < s.width() && y < s.height() && Click)
+    const Surface& s = site_.GetSurface();
+    if (button == ButtonLeft && x >= 0 && y >= 0 && x < s.Width() && y < s.Height() && Click) {
         Click();
+}
 }
 
 } // namespace rewrix

@@ -22,20 +22,20 @@ class ControlSite;
 class UserControl1 : public OwnerDrawnControl {
 public:
     // The control's own design size, in twips.
-    static constexpr int DesignWidthTwips = 4800;
-    static constexpr int DesignHeightTwips = 1545;
-    static constexpr int RestInterval = 3000;
-    static constexpr int ScrollInterval = 10;
+    static constexpr int kDesignWidthTwips = 4800;
+    static constexpr int kDesignHeightTwips = 1545;
+    static constexpr int kRestInterval = 3000;
+    static constexpr int kScrollInterval = 10;
 
     explicit UserControl1(ControlSite& site);
 
     // The whole caption string last set.
     QString Caption() const { return label2_; }
-    void setCaption(const QString& New_Caption);
+    void SetCaption(const QString& New_Caption);
     // The link of the item shown, or the last link that could be set.
     QString href() const { return label3_; }
     // Stores nothing (the link always comes from the caption); only marks "Href" as changed.
-    void sethref(const QString& vNewValue);
+    void SetHref(const QString& vNewValue);
 
     // Each stored property once: key, defaults, load and save order.
     static const StoredTable<UserControl1>& StoredProperties();
@@ -44,13 +44,13 @@ public:
     std::function<void()> Click;
 
     // What the cycle is doing, for the host and for tests.
-    const QString& labelText() const { return label1_; }
-    int labelTop() const { return labelTop_; } // twips; 0 at rest, 400 entering, −310 gone
+    const QString& LabelText() const { return label1_; }
+    int LabelTop() const { return labelTop_; } // twips; 0 at rest, 400 entering, −310 gone
     int Nums() const { return nums_; }
-    bool resting() const { return timer1_.enabled(); }
-    bool scrolling() const { return timer2_.enabled(); }
+    bool Resting() const { return timer1_.Enabled(); }
+    bool Scrolling() const { return timer2_.Enabled(); }
     // Where the label is drawn on the surface, in pixels.
-    Rect labelRect() const;
+    Rect LabelRect() const;
     static FontDesc LabelFont();
 
     void InitialiseNew() override;
@@ -63,9 +63,9 @@ public:
     void MouseLeave() override;
 
 private:
-    void timer1Tick();
-    void timer2Tick();
-    void draw();
+    void Timer1Tick();
+    void Timer2Tick();
+    void Draw();
 
     ControlSite& site_;
     QString label1_ = QStringLiteral("Label1");

@@ -13,10 +13,11 @@ int ShiftChannel(int channel, float f) {
     // rounds to 136, where a double sum would round up.
     const float shifted = static_cast<float>(channel) + f * 255.0f;
     float rounded = std::nearbyint(shifted);
-    if (f > 0.0f)
+    if (f > 0.0f) {
         rounded = std::fmin(rounded, 255.0f);
-    else
+    } else {
         rounded = std::fmax(rounded, 0.0f);
+}
     // A channel must still fit its byte whatever f was.
     return static_cast<int>(std::fmax(0.0f, std::fmin(rounded, 255.0f)));
 }
@@ -24,8 +25,9 @@ int ShiftChannel(int channel, float f) {
 int AverageChannel(int a, int b) {
     const int sum = a + b;
     const int down = sum / 2;
-    if (sum % 2 == 0 || down % 2 == 0)
+    if (sum % 2 == 0 || down % 2 == 0) {
         return down;
+}
     return down + 1;
 }
 

@@ -10,15 +10,17 @@ CaptionPrefix StripCaptionPrefix(const QString& caption) {
             out.text.append(caption.at(i));
             continue;
         }
-        if (i + 1 >= caption.size())
+        if (i + 1 >= caption.size()) {
             break; // a trailing marker marks nothing
+}
         if (caption.at(i + 1) == QLatin1Char('&')) {
             out.text.append(QLatin1Char('&'));
             ++i;
             continue;
         }
-        if (out.underline < 0)
+        if (out.underline < 0) {
             out.underline = out.text.size();
+}
     }
     return out;
 }

@@ -13,7 +13,7 @@
 namespace rewrix {
 
 lumobutton::lumobutton(ControlSite& site) : site_(site) {
-    site_.setAcceptsFocus(true);
+    site_.SetAcceptsFocus(true);
 }
 
 lumobutton::~lumobutton() {
@@ -21,11 +21,11 @@ lumobutton::~lumobutton() {
 }
 
 void lumobutton::Changed(const char* name) {
-    site_.propertyChanged(QString::fromLatin1(name));
+    site_.PropertyChanged(QString::fromLatin1(name));
 }
 
 std::uintptr_t lumobutton::hwnd() const {
-    return site_.windowHandle();
+    return site_.WindowHandle();
 }
 
 void lumobutton::SetBackColor(Colour value) {
@@ -58,22 +58,22 @@ void lumobutton::SetCaption(const QString& New_Caption) {
 
 void lumobutton::SetEnabled(bool value) {
     Enabled_ = value;
-    site_.setEnabled(value);
+    site_.SetEnabled(value);
     Changed("Enabled");
     Redraw();
 }
 
 void lumobutton::SetFont(const FontDesc& value) {
     Font_ = value;
-    site_.present();
+    site_.Present();
     Redraw();
     mFont_FontChanged(QStringLiteral("Font"));
 }
 
 void lumobutton::mFont_FontChanged(const QString& PropertyName) {
     (void)PropertyName;
-    site_.surface().setFont(Font_);
-    site_.present();
+    site_.GetSurface().SetFont(Font_);
+    site_.Present();
     Redraw();
     Changed("Font");
 }
@@ -84,7 +84,7 @@ void lumobutton::SetHandPointer(bool value) {
     // back to the default so that the two do not fight.
     if (value) {
         MousePointer_ = 0;
-        site_.setMousePointer(rewrix::MousePointer::Default);
+        site_.SetMousePointer(rewrix::MousePointer::Default);
     }
     Changed("HandPointer");
     Redraw();
@@ -92,8 +92,9 @@ void lumobutton::SetHandPointer(bool value) {
 
 void lumobutton::SetMode(int value) {
     Mode_ = value;
-    if (value == 0)
+    if (value == 0) {
         state_.DrawState = Normal;
+}
     Redraw();
     Changed("Value");
     Changed("Mode");
@@ -103,20 +104,20 @@ void lumobutton::SetMouseIcon(const PictureRef& value) {
     MouseIcon_ = value;
     if (value) {
         // A pointer the host cannot use leaves the old one; that is no error.
-        site_.setMouseIcon(Picture{value->ToImageFile()});
+        site_.SetMouseIcon(Picture{value->ToImageFile()});
         HandPointer_ = false;
         MousePointer_ = 99;
-        site_.setMousePointer(rewrix::MousePointer::Custom);
+        site_.SetMousePointer(rewrix::MousePointer::Custom);
     } else {
         MousePointer_ = 0;
-        site_.setMousePointer(rewrix::MousePointer::Default);
+        site_.SetMousePointer(rewrix::MousePointer::Default);
     }
     Changed("MouseIcon");
 }
 
 void lumobutton::SetMousePointer(int16_t value) {
     MousePointer_ = value;
-    site_.setMousePointer(static_cast<rewrix::MousePointer>(value));
+    site_.SetMousePointer(static_cast<rewrix::MousePointer>(value));
     Changed("MousePointer");
 }
 
@@ -158,8 +159,9 @@ void lumobutton::SetPictureDown(const PictureRef& value) {
 void lumobutton::SetPictureAlign(int value) {
     PictureAlign_ = value;
     Changed("PictureAlign");
-    if (PictureNormal_)
+    if (PictureNormal_) {
         Redraw();
+}
 }
 
 void lumobutton::SetRightToLeft(bool value) {
@@ -172,8 +174,9 @@ void lumobutton::SetRightToLeft(bool value) {
 void lumobutton::SetUseMaskColor(bool value) {
     UseMaskColor_ = value;
     Changed("UseMaskColor");
-    if (PictureNormal_)
+    if (PictureNormal_) {
         Redraw();
+}
 }
 
 void lumobutton::SetValue(bool value) {
@@ -184,8 +187,9 @@ void lumobutton::SetValue(bool value) {
         return;
     }
     Value_ = value;
-    if (!value)
+    if (!value) {
         state_.DrawState = Normal;
+}
     Changed("Value");
     Redraw();
 }
@@ -213,12 +217,12 @@ void lumobutton::ApplyStyleColors() {
 void lumobutton::UpdateAccessKey() {
     const QChar key = AccessKeyOf(Caption_);
     AccessKeys_ = key.isNull() ? QString() : QString(key);
-    site_.setAccessKeys(AccessKeys_);
+    site_.SetAccessKeys(AccessKeys_);
 }
 
 void lumobutton::RefreshPaintSize() {
-    state_.PaintWidth = site_.surface().width();
-    state_.PaintHeight = site_.surface().height();
+    state_.PaintWidth = site_.GetSurface().Width();
+    state_.PaintHeight = site_.GetSurface().Height();
     state_.ButtonRect = {0, 0, state_.PaintWidth, state_.PaintHeight};
 }
 
@@ -232,14 +236,14 @@ void lumobutton::ApplyRegion() {
     case S::SoftBlue:
     case S::LightFrame:
     case S::Glass:
-        site_.setWindowRegion(Region::FromRoundRectCall(rounded, 3, 3));
+        site_.SetWindowRegion(Region::FromRoundRectCall(rounded, 3, 3));
         break;
     case S::SoftBevel:
     case S::TopBand:
-        site_.setWindowRegion(Region::FromRoundRectCall(rounded, 4, 4));
+        site_.SetWindowRegion(Region::FromRoundRectCall(rounded, 4, 4));
         break;
     default:
-        site_.setWindowRegion(Region::FromRect(site_.surface().rect()));
+        site_.SetWindowRegion(Region::FromRect(site_.GetSurface().GetRect()));
         break;
     }
 }
@@ -247,9 +251,9 @@ void lumobutton::ApplyRegion() {
 void lumobutton::RunResize() {
     // Fifteen pixels (220 twips) is the least a button can show itself in.
     constexpr int kMinimum = 15;
-    const Surface& surface = site_.surface();
-    if (surface.width() < kMinimum || surface.height() < kMinimum) {
-        site_.setMinimumControlSize(kMinimum, kMinimum);
+    const Surface& surface = site_.GetSurface();
+    if (surface.Width() < kMinimum || surface.Height() < kMinimum) {
+        site_.SetMinimumControlSize(kMinimum, kMinimum);
     }
     SettleThemedStyle();
     ApplyRegion();
@@ -267,11 +271,11 @@ void lumobutton::Paint() {
 void lumobutton::InitialiseNew() {
     ShowFocusRect_ = true;
     Enabled_ = true;
-    site_.setEnabled(true);
+    site_.SetEnabled(true);
     ButtonStyle_ = static_cast<int>(lumobuttonStyle::SystemTheme);
     SettleThemedStyle();
-    Caption_ = site_.displayName();
-    FontDesc font = site_.ambientFont();
+    Caption_ = site_.DisplayName();
+    FontDesc font = site_.AmbientFont();
     font.face = QStringLiteral("Tahoma");
     Font_ = font;
     mFont_FontChanged(QStringLiteral("Font"));
@@ -285,7 +289,7 @@ void lumobutton::InitialiseNew() {
     ResetColorScheme();
     ApplyStyleColors();
     UpdateAccessKey();
-    site_.present();
+    site_.Present();
 }
 
 void lumobutton::Show() {
@@ -295,13 +299,14 @@ void lumobutton::Show() {
 void lumobutton::Hide() {}
 
 void lumobutton::AmbientChanged(const QString& name) {
-    state_.IsDefault = site_.displayAsDefault();
+    state_.IsDefault = site_.DisplayAsDefault();
     if (name.compare(QLatin1String("DisplayAsDefault"), Qt::CaseInsensitive) == 0 ||
-        name.compare(QLatin1String("BackColor"), Qt::CaseInsensitive) == 0)
+        name.compare(QLatin1String("BackColor"), Qt::CaseInsensitive) == 0) {
         Redraw();
-    else if (name.compare(QLatin1String("Palette"), Qt::CaseInsensitive) == 0 ||
-             name.compare(QLatin1String("Style"), Qt::CaseInsensitive) == 0)
+    } else if (name.compare(QLatin1String("Palette"), Qt::CaseInsensitive) == 0 ||
+             name.compare(QLatin1String("Style"), Qt::CaseInsensitive) == 0) {
         StyleChanged();
+}
 }
 
 void lumobutton::StyleChanged() {

@@ -68,7 +68,7 @@ public:
     explicit lumobutton(ControlSite& site);
     ~lumobutton() override;
 
-    ControlSite& site() const { return site_; }
+    ControlSite& Site() const { return site_; }
     const lumobuttonState& State() const { return state_; }
     // Each stored and published property once: key, defaults, orders, redraw, description.
     static const StoredTable<lumobutton>& StoredProperties();
@@ -107,7 +107,7 @@ public:
     void SetMode(int value);
     const PictureRef& MouseIcon() const { return MouseIcon_; }
     void SetMouseIcon(const PictureRef& value);
-    int16_t MousePointer() const { return MousePointer_; }
+    int16_t GetMousePointer() const { return MousePointer_; }
     void SetMousePointer(int16_t value);
     const PictureRef& PictureNormal() const { return PictureNormal_; }
     void SetPictureNormal(const PictureRef& value);

@@ -72,11 +72,11 @@ void lumobutton::ShowDropDownMenu() {
         flags |= PopupRightAlign;
     }
     if (PopupMenuRef_) {
-        PopupMenuRef_->Show(site_.mapToScreen(anchor), flags, PopupDefault_);
+        PopupMenuRef_->Show(site_.MapToScreen(anchor), flags, PopupDefault_);
     }
     // The menu is closed now, whatever the notices while it was open said.
     state_.PopupOpen = false;
-    if (site_.cursorInside()) {
+    if (site_.CursorInside()) {
         state_.PopupClosedOver = true;
         return;
     }

@@ -10,15 +10,15 @@ class lumobuttonEvents : public QObject {
     Q_OBJECT
 public:
     enum Number : int {
-        Click_ = -600,
-        DblClick_ = -601,
-        MouseEnter_ = 1,
-        MouseLeave_ = 2,
-        MouseUp_ = -607,
-        MouseDown_ = -605,
-        KeyDown_ = -602,
-        KeyUp_ = -604,
-        KeyPress_ = -603,
+        ClickEvent = -600,
+        DblClickEvent = -601,
+        MouseEnterEvent = 1,
+        MouseLeaveEvent = 2,
+        MouseUpEvent = -607,
+        MouseDownEvent = -605,
+        KeyDownEvent = -602,
+        KeyUpEvent = -604,
+        KeyPressEvent = -603,
     };
     using QObject::QObject;
 

@@ -19,16 +19,16 @@ constexpr int kOptionMode = 2;
 void lumobutton::RaiseEvent(int number) {
     emit events_.EventRaised(number);
     switch (number) {
-    case lumobuttonEvents::Click_:
+    case lumobuttonEvents::ClickEvent:
         emit events_.Click();
         break;
-    case lumobuttonEvents::DblClick_:
+    case lumobuttonEvents::DblClickEvent:
         emit events_.DblClick();
         break;
-    case lumobuttonEvents::MouseEnter_:
+    case lumobuttonEvents::MouseEnterEvent:
         emit events_.MouseEnter();
         break;
-    case lumobuttonEvents::MouseLeave_:
+    case lumobuttonEvents::MouseLeaveEvent:
         emit events_.MouseLeave();
         break;
     default:
@@ -38,51 +38,56 @@ void lumobutton::RaiseEvent(int number) {
 
 void lumobutton::RaiseMouseEvent(int number, int button, int shift, float x, float y) {
     emit events_.EventRaised(number);
-    if (number == lumobuttonEvents::MouseDown_)
+    if (number == lumobuttonEvents::MouseDownEvent) {
         emit events_.MouseDown(static_cast<short>(button), static_cast<short>(shift), x, y);
-    else
+    } else {
         emit events_.MouseUp(static_cast<short>(button), static_cast<short>(shift), x, y);
+}
 }
 
 void lumobutton::RaiseKeyEvent(int number, int keyCode, int shift) {
     emit events_.EventRaised(number);
-    if (number == lumobuttonEvents::KeyDown_)
+    if (number == lumobuttonEvents::KeyDownEvent) {
         emit events_.KeyDown(static_cast<short>(keyCode), static_cast<short>(shift));
-    else
+    } else {
         emit events_.KeyUp(static_cast<short>(keyCode), static_cast<short>(shift));
+}
 }
 
 void lumobutton::SetDrawState(int state) {
-    if (state_.DrawState == state)
+    if (state_.DrawState == state) {
         return;
+}
     state_.DrawState = state;
     Redraw();
 }
 
 void lumobutton::ShowHandIfAsked() {
-    if (HandPointer_)
-        site_.setMousePointer(rewrix::MousePointer::Hand);
+    if (HandPointer_) {
+        site_.SetMousePointer(rewrix::MousePointer::Hand);
+}
 }
 
 void lumobutton::MouseMove(int button, int shift, int x, int y) {
     (void)button;
     (void)shift;
     ShowHandIfAsked();
-    const Surface& surface = site_.surface();
+    const Surface& surface = site_.GetSurface();
     // Moves also arrive from outside while the mouse is held or captured;
     // then the position alone says where the cursor is, as the window system
     // stops telling a held window that the cursor came back.
-    const bool inRect = x >= 0 && y >= 0 && x < surface.width() && y < surface.height();
+    const bool inRect = x >= 0 && y >= 0 && x < surface.Width() && y < surface.Height();
     const bool over =
-        inRect && (state_.MouseHeld || site_.hasMouseCapture() || site_.cursorInside());
+        inRect && (state_.MouseHeld || site_.HasMouseCapture() || site_.CursorInside());
     if (over) {
         state_.CursorInside = true;
-        RaiseEvent(lumobuttonEvents::MouseEnter_);
+        RaiseEvent(lumobuttonEvents::MouseEnterEvent);
     } else {
         state_.CursorInside = false;
     }
-    if (state_.SpaceHeld)
+    if (state_.SpaceHeld) {
         return;
+}
     if (state_.CursorInside) {
         if (state_.MouseHeld) {
             SetDrawState(Down);
@@ -104,17 +109,20 @@ void lumobutton::MouseDown(int button, int shift, int x, int y) {
     // A press that arrives while the menu is still open is the one that
     // closes it: it must not open the menu again.
     const bool closingMenu = state_.PopupClosedOver || state_.PopupOpen;
-    if (button != ButtonLeft && !closingMenu)
+    if (button != ButtonLeft && !closingMenu) {
         return;
+}
     state_.HasFocus = true;
     state_.MouseHeld = true;
-    if (!state_.SpaceHeld)
+    if (!state_.SpaceHeld) {
         SetDrawState(Down);
-    if (!state_.PopupAttached)
-        RaiseMouseEvent(lumobuttonEvents::MouseDown_, button, shift, static_cast<float>(x),
+}
+    if (!state_.PopupAttached) {
+        RaiseMouseEvent(lumobuttonEvents::MouseDownEvent, button, shift, static_cast<float>(x),
                         static_cast<float>(y));
-    else if (!closingMenu)
+    } else if (!closingMenu) {
         ShowDropDownMenu();
+}
 }
 
 void lumobutton::MouseUp(int button, int shift, int x, int y) {
@@ -128,10 +136,11 @@ void lumobutton::MouseUp(int button, int shift, int x, int y) {
     if (button == ButtonLeft) {
         state_.MouseHeld = false;
         // A capture taken for a double click ends with the button.
-        if (!state_.SpaceHeld && site_.hasMouseCapture())
-            site_.setMouseCapture(false);
-        const Surface& surface = site_.surface();
-        if (x > 0 && y > 0 && x < surface.width() && y < surface.height()) {
+        if (!state_.SpaceHeld && site_.HasMouseCapture()) {
+            site_.SetMouseCapture(false);
+}
+        const Surface& surface = site_.GetSurface();
+        if (x > 0 && y > 0 && x < surface.Width() && y < surface.Height()) {
             if (Mode_ == kCheckMode) {
                 Value_ = !Value_;
                 Redraw();
@@ -141,12 +150,12 @@ void lumobutton::MouseUp(int button, int shift, int x, int y) {
             }
             state_.DrawState = Normal;
             Redraw();
-            RaiseEvent(lumobuttonEvents::Click_);
+            RaiseEvent(lumobuttonEvents::ClickEvent);
         } else {
             SetDrawState(Normal);
         }
     }
-    RaiseMouseEvent(lumobuttonEvents::MouseUp_, button, shift, static_cast<float>(x),
+    RaiseMouseEvent(lumobuttonEvents::MouseUpEvent, button, shift, static_cast<float>(x),
                     static_cast<float>(y));
 }
 
@@ -156,29 +165,32 @@ void lumobutton::DblClick(int button, int shift, int x, int y) {
     (void)x;
     (void)y;
     ShowHandIfAsked();
-    if (state_.LastButton != ButtonLeft)
+    if (state_.LastButton != ButtonLeft) {
         return;
-    site_.setMouseCapture(true);
+}
+    site_.SetMouseCapture(true);
     SetDrawState(Down);
     const bool menuWasShown = state_.PopupAttached && !state_.PopupClosedOver;
     MouseDown(state_.LastButton, state_.LastShift, static_cast<int>(state_.LastX),
               static_cast<int>(state_.LastY));
-    if (!state_.PopupAttached)
-        RaiseEvent(lumobuttonEvents::DblClick_);
-    else if (!menuWasShown && !state_.PopupClosedOver)
+    if (!state_.PopupAttached) {
+        RaiseEvent(lumobuttonEvents::DblClickEvent);
+    } else if (!menuWasShown && !state_.PopupClosedOver) {
         // The repeated press above has already shown the menu once; a menu
         // closed with the cursor elsewhere must not pop up a second time.
         ShowDropDownMenu();
+}
 }
 
 void lumobutton::KeyDown(int keyCode, int shift) {
     switch (keyCode) {
     case KeyReturn:
-        RaiseEvent(lumobuttonEvents::Click_);
+        RaiseEvent(lumobuttonEvents::ClickEvent);
         break;
     case KeySpace:
-        if (shift == ShiftAlt)
+        if (shift == ShiftAlt) {
             return; // the window menu's key, not ours
+}
         if (state_.MouseHeld) {
             SetDrawState(state_.CursorInside ? Down : Normal);
         } else {
@@ -194,8 +206,9 @@ void lumobutton::KeyDown(int keyCode, int shift) {
             }
             SetDrawState(Down);
         }
-        if (!site_.hasMouseCapture())
-            site_.setMouseCapture(true);
+        if (!site_.HasMouseCapture()) {
+            site_.SetMouseCapture(true);
+}
         break;
     case KeyLeft:
     case rewrix::KeyUp:
@@ -214,55 +227,61 @@ void lumobutton::KeyDown(int keyCode, int shift) {
         }
         break;
     }
-    RaiseKeyEvent(lumobuttonEvents::KeyDown_, keyCode, shift);
+    RaiseKeyEvent(lumobuttonEvents::KeyDownEvent, keyCode, shift);
 }
 
 void lumobutton::KeyUp(int keyCode, int shift) {
-    if (keyCode != KeySpace)
+    if (keyCode != KeySpace) {
         return;
-    site_.setMouseCapture(false);
+}
+    site_.SetMouseCapture(false);
     if (state_.CursorInside && state_.MouseHeld) {
         SetDrawState(Down);
     } else {
         SetDrawState(state_.CursorInside ? Hot : Normal);
-        if (!state_.MouseHeld && state_.SpaceHeld)
-            RaiseEvent(lumobuttonEvents::Click_);
+        if (!state_.MouseHeld && state_.SpaceHeld) {
+            RaiseEvent(lumobuttonEvents::ClickEvent);
+}
     }
-    RaiseKeyEvent(lumobuttonEvents::KeyUp_, keyCode, shift);
+    RaiseKeyEvent(lumobuttonEvents::KeyUpEvent, keyCode, shift);
     state_.SpaceHeld = false;
     state_.MouseHeld = false;
 }
 
 void lumobutton::KeyPress(int keyAscii) {
-    emit events_.EventRaised(lumobuttonEvents::KeyPress_);
+    emit events_.EventRaised(lumobuttonEvents::KeyPressEvent);
     emit events_.KeyPress(static_cast<short>(keyAscii));
 }
 
 void lumobutton::AccessKeyPress(int key) {
-    if (!Enabled_)
+    if (!Enabled_) {
         return;
+}
     if (state_.SpaceHeld) {
         state_.SpaceHeld = false;
         state_.MouseHeld = false;
     }
     if (Mode_ == kCheckMode) {
         // As the default or cancel button a check button does not toggle.
-        if (key == KeyEscape || key == KeyReturn)
+        if (key == KeyEscape || key == KeyReturn) {
             return;
+}
         const bool was = Value_;
         Value_ = !Value_;
-        if (was)
+        if (was) {
             state_.DrawState = Normal;
+}
         Redraw();
     } else if (Mode_ == kOptionMode) {
-        if (key == KeyEscape || key == KeyReturn)
+        if (key == KeyEscape || key == KeyReturn) {
             return;
+}
         ClearOptionSiblings();
         Value_ = true;
         Redraw();
     }
     ProcessPendingEvents();
-    RaiseEvent(lumobuttonEvents::Click_);
+    RaiseEvent(lumobuttonEvents::ClickEvent);
 }
 
 void lumobutton::GotFocus() {
@@ -271,15 +290,17 @@ void lumobutton::GotFocus() {
 
 void lumobutton::LostFocus() {
     // A space press in progress held the mouse; it ends with the focus.
-    if (state_.SpaceHeld && site_.hasMouseCapture())
-        site_.setMouseCapture(false);
+    if (state_.SpaceHeld && site_.HasMouseCapture()) {
+        site_.SetMouseCapture(false);
+}
     state_.HasFocus = false;
     state_.MouseHeld = false;
     state_.SpaceHeld = false;
     state_.DrawState = state_.ParentActive && state_.CursorInside ? Hot : Normal;
     Redraw();
-    if (state_.IsDefault)
+    if (state_.IsDefault) {
         Redraw();
+}
 }
 
 void lumobutton::MouseLeave() {
@@ -294,10 +315,11 @@ void lumobutton::MouseLeave() {
         }
         state_.PopupClosedOver = false;
     }
-    if (state_.SpaceHeld)
+    if (state_.SpaceHeld) {
         return;
+}
     SetDrawState(Normal);
-    RaiseEvent(lumobuttonEvents::MouseLeave_);
+    RaiseEvent(lumobuttonEvents::MouseLeaveEvent);
 }
 
 void lumobutton::ParentActivationChanged(bool active) {
@@ -305,12 +327,14 @@ void lumobutton::ParentActivationChanged(bool active) {
         state_.ParentActive = true;
         state_.DrawState = Normal;
         Redraw();
-        if (state_.IsDefault)
+        if (state_.IsDefault) {
             Redraw();
+}
         return;
     }
-    if (state_.SpaceHeld && site_.hasMouseCapture())
-        site_.setMouseCapture(false);
+    if (state_.SpaceHeld && site_.HasMouseCapture()) {
+        site_.SetMouseCapture(false);
+}
     state_.MouseHeld = false;
     state_.SpaceHeld = false;
     state_.HasFocus = false;
@@ -331,7 +355,7 @@ void lumobutton::ClearOptionSiblings() {
 }
 
 void lumobutton::FocusNeighbour(bool next) {
-    site_.moveFocus(next);
+    site_.MoveFocus(next);
 }
 
 } // namespace rewrix

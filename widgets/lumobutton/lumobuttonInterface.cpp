@@ -5,50 +5,50 @@
 
 namespace rewrix {
 
-const std::vector<lumobuttonMember>& lumobuttonPublishedProperties() {
-    static const std::vector<lumobuttonMember> properties = [] {
+const std::vector<lumobuttonMember>& LumobuttonPublishedProperties() {
+    static const std::vector<lumobuttonMember> kProperties = [] {
         std::vector<lumobuttonMember> out;
         for (const auto& row : lumobutton::StoredProperties()) {
             out.push_back({row.name, row.description, row.category});
         }
         return out;
     }();
-    return properties;
+    return kProperties;
 }
 
-const std::vector<lumobuttonMember>& lumobuttonPublishedEvents() {
+const std::vector<lumobuttonMember>& LumobuttonPublishedEvents() {
     using E = lumobuttonEvents;
-    static const std::vector<lumobuttonMember> events = {
+    static const std::vector<lumobuttonMember> kEvents = {
         {"Click", "Occurs when the user presses and then releases a mouse button over the button.",
-         nullptr, E::Click_},
-        {"DblClick", "Occurs when the user clicks over the button twice.", nullptr, E::DblClick_},
+         nullptr, E::ClickEvent},
+        {"DblClick", "Occurs when the user clicks over the button twice.", nullptr, E::DblClickEvent},
         {"MouseEnter", "Occrus when the cursor moves around the button for the first time.",
-         nullptr, E::MouseEnter_},
+         nullptr, E::MouseEnterEvent},
         {"MouseLeave", "Occurs when the cursor leaves/moves outside the button.", nullptr,
-         E::MouseLeave_},
+         E::MouseLeaveEvent},
         {"MouseMove", "Occurs when the cursor moves over the button.", nullptr, 0},
         {"MouseUp",
          "Occurs when the user releases the mouse button while the button has the focus.", nullptr,
-         E::MouseUp_},
+         E::MouseUpEvent},
         {"MouseDown",
          "Occurs when the user presses the mouse button while the button has the focus.", nullptr,
-         E::MouseDown_},
+         E::MouseDownEvent},
         {"KeyDown", "Occurs when the user presses a key while the button has the focus.", nullptr,
-         E::KeyDown_},
+         E::KeyDownEvent},
         {"KeyUp", "Occurs when the user releases a key while the button has the focus.", nullptr,
-         E::KeyUp_},
+         E::KeyUpEvent},
         {"KeyPress", "Occurs when the user presses and releases an ANSI key.", nullptr,
-         E::KeyPress_},
+         E::KeyPressEvent},
     };
-    return events;
+    return kEvents;
 }
 
-const std::vector<lumobuttonMember>& lumobuttonPublishedMethods() {
-    static const std::vector<lumobuttonMember> methods = {
+const std::vector<lumobuttonMember>& LumobuttonPublishedMethods() {
+    static const std::vector<lumobuttonMember> kMethods = {
         {"SetPopupMenu", "Sets a dropdown menu to the button.", nullptr},
         {"UnsetPopupMenu", "Unsets a popupmenu that was previously set for that button.", nullptr},
     };
-    return methods;
+    return kMethods;
 }
 
 } // namespace rewrix

@@ -14,8 +14,8 @@ struct lumobuttonMember {
     int number = 0;          // events only: the number it is raised with
 };
 
-const std::vector<lumobuttonMember>& lumobuttonPublishedProperties();
-const std::vector<lumobuttonMember>& lumobuttonPublishedEvents();
-const std::vector<lumobuttonMember>& lumobuttonPublishedMethods();
+const std::vector<lumobuttonMember>& LumobuttonPublishedProperties();
+const std::vector<lumobuttonMember>& LumobuttonPublishedEvents();
+const std::vector<lumobuttonMember>& LumobuttonPublishedMethods();
 
 } // namespace rewrix

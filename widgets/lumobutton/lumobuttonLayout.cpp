@@ -46,7 +46,7 @@ void lumobuttonPainter::DrawCaptionAndPicture() {
     if (pushed) {
         DrawPicture(layout_.pictureRect,
                     static_cast<std::int32_t>(TranslateColor(Rgb(192, 192, 192))));
-        DrawPicture(layout_.pictureRect.translated(-2, -2), -1);
+        DrawPicture(layout_.pictureRect.Translated(-2, -2), -1);
     } else {
         DrawPicture(layout_.pictureRect, -1);
     }
@@ -63,9 +63,9 @@ void lumobuttonPainter::DrawCaptionAndPicture() {
         if (state == Down && IsStyle({lumobuttonStyle::Standard, lumobuttonStyle::Flat,
                                       lumobuttonStyle::SoftBevel, lumobuttonStyle::LightFrame,
                                       lumobuttonStyle::Hover3D, lumobuttonStyle::HoverFlat})) {
-            layout_.symbolRect = layout_.symbolRect.translated(1, 1);
+            layout_.symbolRect = layout_.symbolRect.Translated(1, 1);
         }
-        s_.setTextColour(look_.enabled ? TranslateColor(foreColor_) : grey);
+        s_.SetTextColour(look_.enabled ? TranslateColor(foreColor_) : grey);
         DrawDropDownSymbol();
     }
 }
@@ -103,35 +103,35 @@ void lumobuttonPainter::LayoutCaption() {
     const int measureFlags =
         TextMeasureOnly | TextWordBreak | (look_.rightToLeft ? TextRightToLeft : 0);
     const Rect measured =
-        s_.drawTextBox({0, 0, boxWidth, h_}, StripCaptionPrefix(look_.caption).text, measureFlags);
-    Rect c{0, 0, measured.width(), measured.height()};
-    const int w = c.width();
-    const int h = c.height();
+        s_.DrawTextBox({0, 0, boxWidth, h_}, StripCaptionPrefix(look_.caption).text, measureFlags);
+    Rect c{0, 0, measured.Width(), measured.Height()};
+    const int w = c.Width();
+    const int h = c.Height();
     if (look_.captionAlign == A::AlignLeft) {
-        c = c.translated(2, (h_ - h) / 2);
+        c = c.Translated(2, (h_ - h) / 2);
     } else if (look_.captionAlign == A::AlignCenter) {
-        c = c.translated((w_ - w + pw) / 2, (h_ - h) / 2);
+        c = c.Translated((w_ - w + pw) / 2, (h_ - h) / 2);
         if (dropDown) {
-            c = c.translated(-8, 0);
+            c = c.Translated(-8, 0);
         }
         if (look_.pictureAlign >= P::TopEdge && look_.pictureAlign <= P::BottomOfCaption) {
-            c = c.translated(-(pw / 2), 0);
+            c = c.Translated(-(pw / 2), 0);
         }
     } else if (look_.captionAlign == A::AlignRight) {
-        c = c.translated(w_ - w - 4, (h_ - h) / 2);
+        c = c.Translated(w_ - w - 4, (h_ - h) / 2);
     }
     if (look_.pictureNormal) {
         MakeRoomForPicture(c);
     }
     if (look_.captionAlign == A::AlignRight && dropDown) {
-        c = c.translated(-16, 0);
+        c = c.Translated(-16, 0);
     }
     if (look_.style == lumobuttonStyle::SystemTheme) {
         // The themed bevel keeps its own border clear of the caption.
         c.left = std::max(c.left, 4);
         c.top = std::max(c.top, 4);
-        c.right = std::min(c.right, s_.width() - 4);
-        c.bottom = std::min(c.bottom, s_.height() - 4);
+        c.right = std::min(c.right, s_.Width() - 4);
+        c.bottom = std::min(c.bottom, s_.Height() - 4);
     }
     layout_.captionRect = c;
 }
@@ -156,21 +156,21 @@ void lumobuttonPainter::MakeRoomForPicture(Rect& c) const {
             c.left -= pw + 4;
         }
         if (centred) {
-            c = c.translated(-12, 0);
+            c = c.Translated(-12, 0);
         }
         break;
     case P::Background:
         if (centred) {
-            c = c.translated(-16, 0);
+            c = c.Translated(-16, 0);
         }
         break;
     case P::TopEdge:
     case P::TopOfCaption:
-        c = c.translated(0, ph / 2);
+        c = c.Translated(0, ph / 2);
         break;
     case P::BottomEdge:
     case P::BottomOfCaption:
-        c = c.translated(0, -(ph / 2));
+        c = c.Translated(0, -(ph / 2));
         break;
     default:
         break;
@@ -178,12 +178,12 @@ void lumobuttonPainter::MakeRoomForPicture(Rect& c) const {
 }
 
 void lumobuttonPainter::DrawSeparator() {
-    if (!look_.dropDownSeparator || s_.width() - 8 <= layout_.captionRect.right) {
+    if (!look_.dropDownSeparator || s_.Width() - 8 <= layout_.captionRect.right) {
         return;
     }
-    Colour p = s_.pixel(7, 7);
+    Colour p = s_.Pixel(7, 7);
     DrawLine(w_ - 16, 3, w_ - 16, h_ - 3, ShiftColor(p, -0.1f));
-    p = s_.pixel(7, 7);
+    p = s_.Pixel(7, 7);
     DrawLine(w_ - 15, 3, w_ - 15, h_ - 3, ShiftColor(p, 0.1f));
 }
 
@@ -192,9 +192,9 @@ void lumobuttonPainter::PushContent() {
     using S = lumobuttonStyle;
     if (look_.state == Down && IsStyle({S::Standard, S::Flat, S::WarmGradient, S::SoftBevel,
                                         S::LightFrame, S::TopBand, S::Hover3D, S::HoverFlat})) {
-        layout_.captionRect = layout_.captionRect.translated(1, 1);
-        layout_.pictureRect = layout_.pictureRect.translated(1, 1);
-        layout_.symbolRect = layout_.symbolRect.translated(1, 1);
+        layout_.captionRect = layout_.captionRect.Translated(1, 1);
+        layout_.pictureRect = layout_.pictureRect.Translated(1, 1);
+        layout_.symbolRect = layout_.symbolRect.Translated(1, 1);
     }
 }
 
@@ -239,33 +239,33 @@ void lumobuttonPainter::LayoutPicture() {
 }
 
 void lumobuttonPainter::DrawCaptionText(const Rect& r, Colour colour, int dx, int dy) {
-    const Colour previous = s_.textColour();
-    const Rect box = r.translated(dx, dy);
+    const Colour previous = s_.TextColour();
+    const Rect box = r.Translated(dx, dy);
     const CaptionPrefix caption = StripCaptionPrefix(look_.caption);
     const int flags = TextCentre | TextWordBreak | (look_.rightToLeft ? TextRightToLeft : 0);
-    s_.setTextColour(colour);
-    s_.drawTextBox(box, caption.text, flags);
+    s_.SetTextColour(colour);
+    s_.DrawTextBox(box, caption.text, flags);
     // The access key is underlined where the caption takes one line (a broken caption shows its
     // text without the mark).
-    if (caption.underline >= 0 && r.height() < 2 * s_.LineHeight()) {
+    if (caption.underline >= 0 && r.Height() < 2 * s_.LineHeight()) {
         UnderlineAccessKey(box, caption.text, caption.underline, colour);
     }
-    s_.setTextColour(previous);
+    s_.SetTextColour(previous);
 }
 
 void lumobuttonPainter::UnderlineAccessKey(const Rect& box, const QString& text, qsizetype key,
                                            Colour colour) {
-    const double width = s_.measureText(text).width;
-    if (width > box.width() + 1) {
+    const double width = s_.MeasureText(text).width;
+    if (width > box.Width() + 1) {
         return;
     }
-    const double lineLeft = box.left + std::floor((box.width() - width) / 2);
-    const double before = s_.measureText(text.left(key)).width;
-    const double keyWidth = s_.measureText(text.mid(key, 1)).width;
+    const double lineLeft = box.left + std::floor((box.Width() - width) / 2);
+    const double before = s_.MeasureText(text.left(key)).width;
+    const double keyWidth = s_.MeasureText(text.mid(key, 1)).width;
     const double x0 = look_.rightToLeft ? lineLeft + width - before - keyWidth : lineLeft + before;
     const int x = static_cast<int>(std::floor(x0));
     const int y = box.top + static_cast<int>(std::ceil(s_.Ascent())) + 1;
-    s_.fillRect({x, y, x + static_cast<int>(std::ceil(keyWidth)), y + 1}, colour);
+    s_.FillRect({x, y, x + static_cast<int>(std::ceil(keyWidth)), y + 1}, colour);
 }
 
 void lumobuttonPainter::DrawCaptionEffect() {
@@ -301,7 +301,7 @@ void lumobuttonPainter::DrawCaptionEffect() {
 void lumobuttonPainter::DrawDropDownSymbol() {
     const QString digits = QString::number(look_.dropDownSymbol);
     DrawSymbolGlyph(s_, layout_.symbolRect.left, layout_.symbolRect.top, digits.at(0),
-                    s_.textColour());
+                    s_.TextColour());
 }
 
 void lumobuttonPainter::DrawSymbolGlyph(Surface& surface, int x, int y, QChar digit,
@@ -315,16 +315,16 @@ void lumobuttonPainter::DrawSymbolGlyph(Surface& surface, int x, int y, QChar di
         const int half = 3 - r;
         switch (digit.unicode()) {
         case u'3': // left: the point at the left
-            surface.fillRect({cx - 2 + r, cy - r, cx - 1 + r, cy + r + 1}, c);
+            surface.FillRect({cx - 2 + r, cy - r, cx - 1 + r, cy + r + 1}, c);
             break;
         case u'4': // right
-            surface.fillRect({cx + 1 - r, cy - r, cx + 2 - r, cy + r + 1}, c);
+            surface.FillRect({cx + 1 - r, cy - r, cx + 2 - r, cy + r + 1}, c);
             break;
         case u'5': // up
-            surface.fillRect({cx - 3 + half, cy - 2 + r, cx + 4 - half, cy - 1 + r}, c);
+            surface.FillRect({cx - 3 + half, cy - 2 + r, cx + 4 - half, cy - 1 + r}, c);
             break;
         case u'6': // down
-            surface.fillRect({cx - 3 + r, cy - 1 + r, cx + 4 - r, cy + r}, c);
+            surface.FillRect({cx - 3 + r, cy - 1 + r, cx + 4 - r, cy + r}, c);
             break;
         default:
             return;

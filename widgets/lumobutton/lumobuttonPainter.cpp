@@ -13,8 +13,8 @@ namespace rewrix {
 
 lumobuttonPainter::lumobuttonPainter(Surface& surface, const lumobuttonLook& look,
                                      const lumobuttonLayout& previous)
-    : s_(surface), look_(look), layout_(previous), foreColor_(look.foreColor), w_(surface.width()),
-      h_(surface.height()) {
+    : s_(surface), look_(look), layout_(previous), foreColor_(look.foreColor), w_(surface.Width()),
+      h_(surface.Height()) {
     layout_.foreColor.reset();
 }
 
@@ -80,7 +80,7 @@ void lumobuttonPainter::PaintStyle(lumobuttonStyle style, lumobuttonDrawState st
 }
 
 void lumobuttonPainter::PaintThemed(lumobuttonDrawState state) {
-    s_.setBackColour(SystemColourRef(15));
+    s_.SetBackColour(SystemColourRef(15));
     PushButtonState part = PushButtonState::Disabled;
     if (look_.enabled) {
         part = state == Normal ? PushButtonState::Normal
@@ -91,7 +91,7 @@ void lumobuttonPainter::PaintThemed(lumobuttonDrawState state) {
             part = PushButtonState::Default;
         }
     }
-    DrawPushButtonBevel(s_, s_.rect(), part);
+    DrawPushButtonBevel(s_, s_.GetRect(), part);
     DrawCaptionAndPicture();
 }
 
@@ -133,7 +133,7 @@ void lumobuttonPainter::DrawGradient(Surface& surface, int x, int y, int w, int 
             break;
         }
     }
-    surface.drawPixels(x, y, w, h, image.data());
+    surface.DrawPixels(x, y, w, h, image.data());
 }
 
 void lumobuttonPainter::DrawGradient(int x, int y, int w, int h, Colour c1, Colour c2,
@@ -142,33 +142,33 @@ void lumobuttonPainter::DrawGradient(int x, int y, int w, int h, Colour c1, Colo
 }
 
 void lumobuttonPainter::DrawLine(int x1, int y1, int x2, int y2, Colour colour) {
-    s_.drawLine(x1, y1, x2, y2, TranslateColor(colour));
+    s_.DrawLine(x1, y1, x2, y2, TranslateColor(colour));
 }
 
 void lumobuttonPainter::DrawFrame(int x, int y, int w, int h, Colour colour) {
     if (w > 0 && h > 0) {
-        s_.frameRect({x, y, x + w, y + h}, TranslateColor(colour));
+        s_.FrameRect({x, y, x + w, y + h}, TranslateColor(colour));
     }
 }
 
 void lumobuttonPainter::FillButton(Colour colour) {
-    s_.fillRect({0, 0, w_, h_}, TranslateColor(colour));
+    s_.FillRect({0, 0, w_, h_}, TranslateColor(colour));
 }
 
 void lumobuttonPainter::DrawCorners(Colour colour) {
     const Colour c = TranslateColor(colour);
-    s_.setPixel(1, 1, c);
-    s_.setPixel(1, h_ - 2, c);
-    s_.setPixel(w_ - 2, 1, c);
-    s_.setPixel(w_ - 2, h_ - 2, c);
+    s_.SetPixel(1, 1, c);
+    s_.SetPixel(1, h_ - 2, c);
+    s_.SetPixel(w_ - 2, 1, c);
+    s_.SetPixel(w_ - 2, h_ - 2, c);
 }
 
 void lumobuttonPainter::DrawEdge3D(int edge) {
-    s_.drawEdge({0, 0, w_, h_}, edge);
+    s_.DrawEdge({0, 0, w_, h_}, edge);
 }
 
 void lumobuttonPainter::FocusRect(const Rect& r) {
-    s_.drawFocusRect(r);
+    s_.DrawFocusRect(r);
 }
 
 } // namespace rewrix

@@ -42,7 +42,7 @@ struct Buffer24 {
 
 // The area must lie on the surface.
 void ReadSurface24(const Surface& surface, int x, int y, Buffer24& d) {
-    const QImage& image = surface.image();
+    const QImage& image = surface.Image();
     for (int j = 0; j < d.h; ++j) {
         const int sy = y + j;
         if (sy < 0 || sy >= image.height()) {
@@ -64,7 +64,7 @@ void ReadSurface24(const Surface& surface, int x, int y, Buffer24& d) {
 
 void WriteSurface24(Surface& surface, int x, int y, Buffer24& d) {
     for (int j = 0; j < d.h; ++j) {
-        surface.setImageRow24(x, y + j, d.w, d.At(0, j));
+        surface.SetImageRow24(x, y + j, d.w, d.At(0, j));
     }
 }
 
@@ -87,11 +87,11 @@ void PutPixel(std::uint8_t* p, int a, int red, int green, int blue) {
 
 // The surface's pixels in `r`, which lies on the surface, row by row.
 std::vector<Colour> ReadSurface(const Surface& surface, const Rect& r) {
-    std::vector<Colour> out(static_cast<size_t>(r.width()) * static_cast<size_t>(r.height()));
+    std::vector<Colour> out(static_cast<size_t>(r.Width()) * static_cast<size_t>(r.Height()));
     size_t n = 0;
     for (int y = r.top; y < r.bottom; ++y) {
         for (int x = r.left; x < r.right; ++x) {
-            out[n++] = surface.pixel(x, y);
+            out[n++] = surface.Pixel(x, y);
         }
     }
     return out;
@@ -99,7 +99,7 @@ std::vector<Colour> ReadSurface(const Surface& surface, const Rect& r) {
 
 // The part `part` (in picture coordinates) of an icon scaled to w × h on a canvas of colour t.
 QImage IconCanvas(const QImage& source, const Rect& part, int w, int h, Colour t) {
-    QImage canvas(part.width(), part.height(), QImage::Format_RGB32);
+    QImage canvas(part.Width(), part.Height(), QImage::Format_RGB32);
     canvas.fill(QColor(RedOf(t), GreenOf(t), BlueOf(t)));
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -126,13 +126,13 @@ const std::array<std::uint8_t, 256>& lumobuttonPainter::DarkerTable() {
 
 void lumobuttonPainter::DrawPicture(const Rect& r, std::int32_t k) {
     const PictureRef& picture = layout_.currentPicture;
-    if (!picture || picture->pixels().isNull()) {
+    if (!picture || picture->GetPixels().isNull()) {
         return;
     }
-    const bool icon = picture->type() == PictureObject::Type::Icon;
+    const bool icon = picture->GetType() == PictureObject::Type::Icon;
     const Colour t = icon ? TranslateColor(Rgb(192, 192, 192)) : look_.maskColor;
     // A bitmap with an alpha channel is the 32-bit kind; any other is blended as 24-bit.
-    if (!icon && picture->hasAlpha()) {
+    if (!icon && picture->HasAlpha()) {
         BlendAlphaPicture(r.left, r.top, layout_.picWidth, layout_.picHeight, *picture, k);
     } else {
         BlendPicture(r.left, r.top, layout_.picWidth, layout_.picHeight, *picture, t, k);
@@ -194,7 +194,7 @@ inline void lumobuttonPainter::PixelLook::Apply(int& r, int& g, int& b) const {
 
 void lumobuttonPainter::BlendPicture(int x, int y, int w, int h, const PictureObject& picture,
                                      Colour t, std::int32_t k) {
-    const QImage& source = picture.pixels();
+    const QImage& source = picture.GetPixels();
     if (w == 0 || h == 0 || source.isNull()) {
         return;
     }
@@ -202,18 +202,18 @@ void lumobuttonPainter::BlendPicture(int x, int y, int w, int h, const PictureOb
     h = h < 0 ? source.height() : h;
     // Only the part of the area on the surface is read, blended and written back, so a picture
     // whose stored size is out of all proportion costs no more than the button.
-    const Rect visible = Rect{x, y, x + w, y + h}.intersected(s_.rect());
-    if (visible.isEmpty()) {
+    const Rect visible = Rect{x, y, x + w, y + h}.Intersected(s_.GetRect());
+    if (visible.IsEmpty()) {
         return;
     }
-    const bool bitmap = picture.type() == PictureObject::Type::Bitmap;
+    const bool bitmap = picture.GetType() == PictureObject::Type::Bitmap;
     // A bitmap as it is, from its top-left corner; an icon scaled to the area on a canvas of the
     // transparent colour, which starts where the buffer does.
     const QImage pixels = bitmap ? source.convertToFormat(QImage::Format_RGB32)
-                                 : IconCanvas(source, visible.translated(-x, -y), w, h, t);
+                                 : IconCanvas(source, visible.Translated(-x, -y), w, h, t);
     const int px0 = bitmap ? visible.left - x : 0;
     const int py0 = bitmap ? visible.top - y : 0;
-    Buffer24 d(visible.width(), visible.height());
+    Buffer24 d(visible.Width(), visible.Height());
     ReadSurface24(s_, visible.left, visible.top, d);
     const int a = PictureOpacity(false);
     const PixelLook pixel = PictureLook(k);
@@ -239,14 +239,14 @@ void lumobuttonPainter::BlendPicture(int x, int y, int w, int h, const PictureOb
 
 void lumobuttonPainter::BlendAlphaPicture(int x, int y, int w, int h, const PictureObject& picture,
                                           std::int32_t k) {
-    const QImage& source = picture.pixels();
+    const QImage& source = picture.GetPixels();
     if (w == 0 || h == 0 || source.isNull()) {
         return;
     }
     w = w < 0 ? source.width() : w;
     h = h < 0 ? source.height() : h;
-    const Rect visible = Rect{x, y, x + w, y + h}.intersected(s_.rect());
-    if (visible.isEmpty()) {
+    const Rect visible = Rect{x, y, x + w, y + h}.Intersected(s_.GetRect());
+    if (visible.IsEmpty()) {
         return;
     }
     const QImage pixels = source.convertToFormat(QImage::Format_ARGB32);
@@ -256,8 +256,8 @@ void lumobuttonPainter::BlendAlphaPicture(int x, int y, int w, int h, const Pict
     const int oy = visible.top - y;
     // The destination as explicit colours; the surface keeps no alpha of its own.
     std::vector<Colour> d = ReadSurface(s_, visible);
-    const int vw = visible.width();
-    const int rows = std::min(visible.height(), pixels.height() - oy);
+    const int vw = visible.Width();
+    const int rows = std::min(visible.Height(), pixels.height() - oy);
     const int columns = std::min(vw, pixels.width() - ox);
     for (int j = 0; j < rows; ++j) {
         const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(oy + j)) + ox;
@@ -276,15 +276,15 @@ void lumobuttonPainter::BlendAlphaPicture(int x, int y, int w, int h, const Pict
                                Mix(m, blue, BlueOf(p)));
         }
     }
-    s_.drawPixels(visible.left, visible.top, vw, visible.height(), d.data());
+    s_.DrawPixels(visible.left, visible.top, vw, visible.Height(), d.data());
 }
 
 void lumobuttonPainter::DrawPictureShadow() {
     const Colour s0 =
         AverageColor(TranslateColor(Rgb(128, 128, 128)), TranslateColor(look_.backColor));
     const Rect& r = layout_.pictureRect;
-    DrawPicture(r.translated(2, 2), static_cast<std::int32_t>(ShiftColor(s0, 0.05f)));
-    DrawPicture(r.translated(1, 1), static_cast<std::int32_t>(ShiftColor(s0, -0.1f)));
+    DrawPicture(r.Translated(2, 2), static_cast<std::int32_t>(ShiftColor(s0, 0.05f)));
+    DrawPicture(r.Translated(1, 1), static_cast<std::int32_t>(ShiftColor(s0, -0.1f)));
     DrawPicture(r, -1);
 }
 

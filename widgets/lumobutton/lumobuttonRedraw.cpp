@@ -47,7 +47,7 @@ lumobuttonLook lumobutton::Look() const {
     look.hasFocus = state_.HasFocus;
     look.isDefault = state_.IsDefault;
     look.parentActive = state_.ParentActive;
-    look.userMode = site_.userMode();
+    look.userMode = site_.UserMode();
     look.showFocusRect = ShowFocusRect_;
     look.rightToLeft = RightToLeft_;
     look.useMaskColor = UseMaskColor_;
@@ -68,9 +68,9 @@ lumobuttonLook lumobutton::Look() const {
 }
 
 void lumobutton::Redraw() {
-    Surface& surface = site_.surface();
-    surface.setBackColour(SystemColourRef(15));
-    surface.clear();
+    Surface& surface = site_.GetSurface();
+    surface.SetBackColour(SystemColourRef(15));
+    surface.Clear();
     RefreshPaintSize();
     // A checked button shows pressed whatever the input last made of it, except in the two
     // styles that draw their checked look themselves.
@@ -86,7 +86,7 @@ void lumobutton::Redraw() {
         SetLayout(layout);
     } catch (const std::exception&) {
     }
-    site_.present();
+    site_.Present();
 }
 
 lumobuttonLayout lumobutton::Layout() const {

@@ -52,7 +52,7 @@ void FromStored(const StoredValue& value, std::uint8_t& field) {
 // A picture that cannot be decoded leaves the one the button has.
 void FromStored(const StoredValue& value, PictureRef& field) {
     const Picture& stored = std::get<Picture>(value);
-    if (stored.isEmpty()) {
+    if (stored.IsEmpty()) {
         field = nullptr;
     } else if (auto picture = PictureObject::FromData(stored.data)) {
         field = picture;
@@ -76,7 +76,7 @@ StoredValue TooltipFace(const lumobutton&) {
     return TranslateColor(SystemColourRef(24));
 }
 StoredValue AmbientFont(const lumobutton& button) {
-    return button.site().ambientFont();
+    return button.Site().AmbientFont();
 }
 
 constexpr std::int32_t kNone = 0;
@@ -215,19 +215,19 @@ bool lumobutton::Redraws(const char* name) {
 
 void lumobutton::LoadProperties(const PropertyBag& bag) {
     LoadStored(*this, bag, StoredProperties());
-    site_.surface().setFont(Font_);
-    site_.setMousePointer(static_cast<rewrix::MousePointer>(MousePointer_));
+    site_.GetSurface().SetFont(Font_);
+    site_.SetMousePointer(static_cast<rewrix::MousePointer>(MousePointer_));
     if (MouseIcon_) {
-        site_.setMouseIcon(Picture{MouseIcon_->ToImageFile()});
+        site_.SetMouseIcon(Picture{MouseIcon_->ToImageFile()});
     }
-    site_.setEnabled(Enabled_);
+    site_.SetEnabled(Enabled_);
     UpdateAccessKey();
     RefreshPaintSize();
-    state_.ParentHwnd = site_.parentWindowHandle();
-    state_.IsDefault = site_.displayAsDefault();
+    state_.ParentHwnd = site_.ParentWindowHandle();
+    state_.IsDefault = site_.DisplayAsDefault();
     // The pointing hand always exists here, so HandPointer stays as stored.
     RunResize();
-    if (site_.userMode()) {
+    if (site_.UserMode()) {
         // Leave notices and the parent's activation come from the host, so the hooking of the
         // window's messages is all in place.
         state_.TrackLeaveAvailable = true;

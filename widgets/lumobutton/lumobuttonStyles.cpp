@@ -85,7 +85,7 @@ void lumobuttonPainter::PaintEdgeFocus(lumobuttonDrawState state) {
     }
     // The default button's black frame, which a pressed button does not show.
     if (IsStyle({Style::Standard}) && state != Down) {
-        s_.drawEdge({0, 0, w_ - 1, h_ - 1}, 5);
+        s_.DrawEdge({0, 0, w_ - 1, h_ - 1}, 5);
         DrawFrame(0, 0, w_ - 1, h_ - 1, Sys(12));
         DrawFrame(0, 0, w_, h_, kBlack);
     }

@@ -8,8 +8,9 @@
 namespace rewrix {
 
 void lumobutton::CreateTooltip() {
-    if (!Enabled_ || state_.PopupClosedOver || state_.DrawState == Down)
+    if (!Enabled_ || state_.PopupClosedOver || state_.DrawState == Down) {
         return;
+}
     TipWindow_.reset();
     TooltipOptions options;
     options.text = ToolTip_;
@@ -22,8 +23,9 @@ void lumobutton::CreateTooltip() {
     options.rightToLeft = state_.TipRightToLeft;
     options.maxWidth = 240;
     // 0 (black) means the desktop's tooltip colours.
-    if (TooltipBackColor_ != 0)
+    if (TooltipBackColor_ != 0) {
         options.backColour = TranslateColor(TooltipBackColor_);
+}
     TipWindow_ = std::make_unique<TooltipWindow>(&site_, options);
 }
 

@@ -24,12 +24,12 @@ TEST_F(Gradients, TwoColourRectangleUsesRightAndBottomCoordinates) {
     Surface s(705, 25);
     const int left = 0, top = 12, right = 705, bottom = 25;
     GradientTwoColour(s, 1, Rgb(0, 0, 0), Rgb(130, 0, 0), left, top, right, bottom);
-    EXPECT_EQ(s.pixel(0, 11), kFace);
-    EXPECT_EQ(s.pixel(0, 12), Rgb(0, 0, 0));
-    EXPECT_EQ(s.pixel(704, 24), Rgb(120, 0, 0)); // 130 × 12 / 13, the end colour approached
+    EXPECT_EQ(s.Pixel(0, 11), kFace);
+    EXPECT_EQ(s.Pixel(0, 12), Rgb(0, 0, 0));
+    EXPECT_EQ(s.Pixel(704, 24), Rgb(120, 0, 0)); // 130 × 12 / 13, the end colour approached
     const int same = 30;
     GradientTwoColour(s, 0, Rgb(9, 9, 9), Rgb(9, 9, 9), same, left, same, bottom);
-    EXPECT_EQ(s.pixel(30, 5), kFace);
+    EXPECT_EQ(s.Pixel(30, 5), kFace);
 }
 
 TEST_F(Gradients, FourColourExamples) {
@@ -37,26 +37,28 @@ TEST_F(Gradients, FourColourExamples) {
     Surface greys(4, 1);
     DrawGradientFourColour(greys, zero, zero, four, one, Rgb(0, 0, 0), Rgb(255, 255, 255),
                            Rgb(0, 0, 0), Rgb(255, 255, 255));
-    EXPECT_EQ(greys.pixel(0, 0), Rgb(0, 0, 0));
-    EXPECT_EQ(greys.pixel(1, 0), Rgb(64, 64, 64));
-    EXPECT_EQ(greys.pixel(2, 0), Rgb(128, 128, 128));
-    EXPECT_EQ(greys.pixel(3, 0), Rgb(191, 191, 191));
+    EXPECT_EQ(greys.Pixel(0, 0), Rgb(0, 0, 0));
+    EXPECT_EQ(greys.Pixel(1, 0), Rgb(64, 64, 64));
+    EXPECT_EQ(greys.Pixel(2, 0), Rgb(128, 128, 128));
+    EXPECT_EQ(greys.Pixel(3, 0), Rgb(191, 191, 191));
 
     Surface reds(2, 2);
     DrawGradientFourColour(reds, zero, zero, two, two, Rgb(0, 0, 0), Rgb(0, 0, 0), Rgb(255, 0, 0),
                            Rgb(0, 0, 0));
-    EXPECT_EQ(reds.pixel(0, 0), Rgb(0, 0, 0));
-    EXPECT_EQ(reds.pixel(1, 0), Rgb(0, 0, 0));
-    EXPECT_EQ(reds.pixel(0, 1), Rgb(128, 0, 0));
-    EXPECT_EQ(reds.pixel(1, 1), Rgb(64, 0, 0));
+    EXPECT_EQ(reds.Pixel(0, 0), Rgb(0, 0, 0));
+    EXPECT_EQ(reds.Pixel(1, 0), Rgb(0, 0, 0));
+    EXPECT_EQ(reds.Pixel(0, 1), Rgb(128, 0, 0));
+    EXPECT_EQ(reds.Pixel(1, 1), Rgb(64, 0, 0));
 
     Surface flat(9, 7);
     const int l = 2, t = 1, w = 5, h = 4;
     const Colour c = Rgb(12, 200, 77);
     DrawGradientFourColour(flat, l, t, w, h, c, c, c, c);
-    for (int y = 0; y < 7; ++y)
-        for (int x = 0; x < 9; ++x)
-            EXPECT_EQ(flat.pixel(x, y), (x >= 2 && x < 7 && y >= 1 && y < 5) ? c : kFace);
+    for (int y = 0; y < 7; ++y) {
+        for (int x = 0; x < 9; ++x) {
+            EXPECT_EQ(flat.Pixel(x, y), (x >= 2 && x < 7 && y >= 1 && y < 5) ? c : kFace);
+}
+}
 }
 
 TEST_F(Gradients, FourColourRefusesImpossibleSizesWithoutPainting) {
@@ -67,9 +69,11 @@ TEST_F(Gradients, FourColourRefusesImpossibleSizesWithoutPainting) {
     EXPECT_THROW(DrawGradientFourColour(s, zero, zero, zero, one, 0, 0, 0, 0), std::out_of_range);
     EXPECT_THROW(DrawGradientFourColour(s, zero, zero, huge, one, 0, 0, 0, 0), std::overflow_error);
     EXPECT_NO_THROW(DrawGradientFourColour(s, zero, zero, one, zero, 0, 0, 0, 0));
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x)
-            EXPECT_EQ(s.pixel(x, y), kFace);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            EXPECT_EQ(s.Pixel(x, y), kFace);
+}
+}
 }
 
 TEST(ColourRamp, EntriesRoundHalfToEvenBetweenTheEnds) {

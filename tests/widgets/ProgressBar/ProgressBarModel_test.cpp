@@ -14,25 +14,25 @@ namespace {
 
 class ProgressBarModel : public testing::Test {
 protected:
-    ProgressBarModel() : host("ProgressBar1"), bar(host) {
+    ProgressBarModel() : host_("ProgressBar1"), bar_(host_) {
         SetSystemColourSource(SystemColourSource::Classic);
-        host.resizeControl(705, 25);
-        host.setControl(&bar);
+        host_.ResizeControl(705, 25);
+        host_.SetControl(&bar_);
     }
     ~ProgressBarModel() override { SetSystemColourSource(SystemColourSource::Palette); }
 
     // A bar in the range [min, max] at value, with the notices of getting there forgotten.
-    void start(int min, int max, int value) {
-        bar.setMax(max);
-        bar.setMin(min);
-        bar.setMax(max);
-        bar.setValue(value);
-        log.Clear();
+    void Start(int min, int max, int value) {
+        bar_.SetMax(max);
+        bar_.SetMin(min);
+        bar_.SetMax(max);
+        bar_.SetValue(value);
+        log_.Clear();
     }
 
-    ControlHost host;
-    ProgressBar bar;
-    HostLog log{host};
+    ControlHost host_;
+    ProgressBar bar_;
+    HostLog log_{host_};
 };
 
 } // namespace
@@ -61,119 +61,120 @@ TEST_F(ProgressBarModel, RangeSettersClamp) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "prop " << c.prop << " <- " << c.newValue);
-        start(c.min, c.max, c.value);
-        ASSERT_EQ(bar.Min(), c.min);
-        ASSERT_EQ(bar.Max(), c.max);
-        ASSERT_EQ(bar.Value(), c.value);
-        if (c.prop == Max)
-            bar.setMax(c.newValue);
-        else if (c.prop == Min)
-            bar.setMin(c.newValue);
-        else
-            bar.setValue(c.newValue);
-        EXPECT_EQ(bar.Min(), c.wantMin);
-        EXPECT_EQ(bar.Max(), c.wantMax);
-        EXPECT_EQ(bar.Value(), c.wantValue);
+        Start(c.min, c.max, c.value);
+        ASSERT_EQ(bar_.Min(), c.min);
+        ASSERT_EQ(bar_.Max(), c.max);
+        ASSERT_EQ(bar_.Value(), c.value);
+        if (c.prop == Max) {
+            bar_.SetMax(c.newValue);
+        } else if (c.prop == Min) {
+            bar_.SetMin(c.newValue);
+        } else {
+            bar_.SetValue(c.newValue);
+}
+        EXPECT_EQ(bar_.Min(), c.wantMin);
+        EXPECT_EQ(bar_.Max(), c.wantMax);
+        EXPECT_EQ(bar_.Value(), c.wantValue);
     }
 }
 
 TEST_F(ProgressBarModel, AForcedValueIsNotifiedAndDrawnBeforeTheRangeEnd) {
-    start(0, 100, 80);
+    Start(0, 100, 80);
     std::vector<std::string> seen;
-    QObject::connect(&host, &ControlHost::propertyChangedNotice, [&](const QString& name) {
-        seen.push_back(name.toStdString() + " max=" + std::to_string(bar.Max()) + " min=" +
-                       std::to_string(bar.Min()) + " draws=" + std::to_string(log.presents));
+    QObject::connect(&host_, &ControlHost::PropertyChangedNotice, [&](const QString& name) {
+        seen.push_back(name.toStdString() + " max=" + std::to_string(bar_.Max()) + " min=" +
+                       std::to_string(bar_.Min()) + " draws=" + std::to_string(log_.presents));
     });
-    const int draws = log.presents;
-    bar.setMax(60);
+    const int draws = log_.presents;
+    bar_.SetMax(60);
     const std::string d0 = std::to_string(draws), d1 = std::to_string(draws + 1);
     EXPECT_EQ(seen, (std::vector<std::string>{"Value max=60 min=0 draws=" + d0,
                                               "Max max=60 min=0 draws=" + d1}));
-    EXPECT_EQ(log.presents, draws + 2);
+    EXPECT_EQ(log_.presents, draws + 2);
 
-    start(0, 100, 10);
+    Start(0, 100, 10);
     seen.clear();
-    bar.setMin(30);
+    bar_.SetMin(30);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].substr(0, 19), "Value max=100 min=3");
     EXPECT_EQ(seen[1].substr(0, 17), "Min max=100 min=3");
 }
 
 TEST_F(ProgressBarModel, EverySetterNotifiesAndDrawsOnceEvenWithoutAChange) {
-    bar.InitialiseNew();
-    log.Clear();
-    int draws = log.presents;
-    bar.setValue(bar.Value());
-    bar.setTheme(bar.Theme());
-    bar.setText(bar.Text());
-    bar.setTextFont(*bar.TextFont());
-    bar.setPBSCustomeColor1(0);
-    EXPECT_EQ(log.presents, draws + 5);
-    EXPECT_EQ(log.changed, (QStringList{"Value", "Theme", "Text", "TextFont", "PBSCustomeColor1"}));
+    bar_.InitialiseNew();
+    log_.Clear();
+    int draws = log_.presents;
+    bar_.SetValue(bar_.Value());
+    bar_.SetTheme(bar_.Theme());
+    bar_.SetText(bar_.Text());
+    bar_.SetTextFont(*bar_.TextFont());
+    bar_.SetPBSCustomeColor1(0);
+    EXPECT_EQ(log_.presents, draws + 5);
+    EXPECT_EQ(log_.changed, (QStringList{"Value", "Theme", "Text", "TextFont", "PBSCustomeColor1"}));
     // A resize redraws the bar (the host then shows the new size once more itself).
-    draws = log.presents;
-    host.resizeControl(689, 17);
-    EXPECT_EQ(log.presents, draws + 2);
-    EXPECT_EQ(host.surface().pixel(0, 8), bar.palette().Border);
+    draws = log_.presents;
+    host_.ResizeControl(689, 17);
+    EXPECT_EQ(log_.presents, draws + 2);
+    EXPECT_EQ(host_.GetSurface().Pixel(0, 8), bar_.Palette().Border);
 }
 
 TEST_F(ProgressBarModel, ANewInstanceStartsEmptyAndInitialisesThroughItsSetters) {
-    EXPECT_EQ(bar.Max(), 0);
-    EXPECT_FALSE(bar.Enabled());
-    EXPECT_FALSE(bar.TextFont().has_value());
-    EXPECT_TRUE(bar.Text().isEmpty());
+    EXPECT_EQ(bar_.Max(), 0);
+    EXPECT_FALSE(bar_.Enabled());
+    EXPECT_FALSE(bar_.TextFont().has_value());
+    EXPECT_TRUE(bar_.Text().isEmpty());
 
     FontDesc ambient;
     ambient.face = "Tahoma";
     ambient.points = 8;
-    host.setAmbientFont(ambient);
-    bar.InitialiseNew();
-    EXPECT_EQ(log.changed,
+    host_.SetAmbientFont(ambient);
+    bar_.InitialiseNew();
+    EXPECT_EQ(log_.changed,
               (QStringList{"Max", "Min", "Value", "RoundedValue", "Enabled", "Theme",
                            "TextForeColor", "Text", "TextAlignment", "TextEffect",
                            "TextEffectColor", "TextStyle", "Orientations", "TextFont"}));
-    EXPECT_EQ(bar.Value(), 50);
-    EXPECT_EQ(bar.Max(), 100);
-    EXPECT_EQ(bar.RoundedValue(), 5);
-    EXPECT_EQ(bar.Text(), "Q7TK ProgressBar");
-    EXPECT_EQ(bar.TextEffectColor(), Rgb(255, 255, 255));
-    EXPECT_EQ(bar.TextFont(), ambient);
+    EXPECT_EQ(bar_.Value(), 50);
+    EXPECT_EQ(bar_.Max(), 100);
+    EXPECT_EQ(bar_.RoundedValue(), 5);
+    EXPECT_EQ(bar_.Text(), "Q7TK ProgressBar");
+    EXPECT_EQ(bar_.TextEffectColor(), Rgb(255, 255, 255));
+    EXPECT_EQ(bar_.TextFont(), ambient);
 
     // A newly placed bar stores exactly the four values that differ from the stored defaults.
     PropertyBag bag;
-    bar.SaveProperties(bag);
-    EXPECT_EQ(bag.keys(),
+    bar_.SaveProperties(bag);
+    EXPECT_EQ(bag.Keys(),
               (std::vector<QString>{"TextStyle", "Text", "TextEffectColor", "TextEffect"}));
 }
 
 TEST_F(ProgressBarModel, StoredFormRoundTripsAndAnEmptyTextReadsBackAsTheDisplayName) {
-    bar.InitialiseNew();
-    bar.setMax(500);
-    bar.setMin(20);
-    bar.setValue(321);
-    bar.setTheme(0);
-    bar.setTextStyle(0);
-    bar.setOrientations(3);
-    bar.setEnabled(false);
-    bar.setText(QString());
-    bar.setTextForeColor(0x80000012u);
-    bar.setPBSCustomeColor1(Rgb(1, 2, 3));
+    bar_.InitialiseNew();
+    bar_.SetMax(500);
+    bar_.SetMin(20);
+    bar_.SetValue(321);
+    bar_.SetTheme(0);
+    bar_.SetTextStyle(0);
+    bar_.SetOrientations(3);
+    bar_.SetEnabled(false);
+    bar_.SetText(QString());
+    bar_.SetTextForeColor(0x80000012u);
+    bar_.SetPBSCustomeColor1(Rgb(1, 2, 3));
     FontDesc bold;
     bold.weight = 700;
-    bar.setTextFont(bold);
+    bar_.SetTextFont(bold);
     PropertyBag bag;
-    bar.SaveProperties(bag);
-    EXPECT_EQ(bag.keys(),
+    bar_.SaveProperties(bag);
+    EXPECT_EQ(bag.Keys(),
               (std::vector<QString>{"Orientations", "Max", "Min", "Value", "Enabled", "Theme",
                                     "TextStyle", "TextFont", "TextForeColor", "TextEffectColor",
                                     "TextEffect", "PBSCustomeColor1"}));
 
     ControlHost other("ProgressBar2");
     HostLog otherLog(other);
-    other.resizeControl(689, 17);
+    other.ResizeControl(689, 17);
     ProgressBar loaded(other);
-    other.setControl(&loaded);
-    loaded.LoadProperties(PropertyBag::fromText(bag.toText()));
+    other.SetControl(&loaded);
+    loaded.LoadProperties(PropertyBag::FromText(bag.ToText()));
     EXPECT_EQ(loaded.Max(), 500);
     EXPECT_EQ(loaded.Min(), 20);
     EXPECT_EQ(loaded.Value(), 321);
@@ -193,33 +194,33 @@ TEST_F(ProgressBarModel, StoredFormRoundTripsAndAnEmptyTextReadsBackAsTheDisplay
 
 TEST_F(ProgressBarModel, LoadingAppliesDefaultsAndSkipsUnreadableValues) {
     PropertyBag onlyValue;
-    onlyValue.setRaw("Value", std::int32_t{500});
-    bar.LoadProperties(onlyValue);
-    EXPECT_EQ(bar.Max(), 100);
-    EXPECT_EQ(bar.Value(), 100);
-    EXPECT_EQ(bar.Text(), "ProgressBar1");
-    EXPECT_EQ(bar.TextEffectColor(), Rgb(200, 200, 200));
-    EXPECT_EQ(bar.TextStyle(), 1);
+    onlyValue.SetRaw("Value", std::int32_t{500});
+    bar_.LoadProperties(onlyValue);
+    EXPECT_EQ(bar_.Max(), 100);
+    EXPECT_EQ(bar_.Value(), 100);
+    EXPECT_EQ(bar_.Text(), "ProgressBar1");
+    EXPECT_EQ(bar_.TextEffectColor(), Rgb(200, 200, 200));
+    EXPECT_EQ(bar_.TextStyle(), 1);
 
     ControlHost other("ProgressBar2");
     HostLog otherLog(other);
-    other.resizeControl(100, 20);
+    other.ResizeControl(100, 20);
     ProgressBar damaged(other);
-    other.setControl(&damaged);
-    PropertyBag bag = PropertyBag::fromText("Max = lots\nTheme = 7\nTextStyle = 2\nTextFont = ?\n");
+    other.SetControl(&damaged);
+    PropertyBag bag = PropertyBag::FromText("Max = lots\nTheme = 7\nTextStyle = 2\nTextFont = ?\n");
     damaged.LoadProperties(bag);
     EXPECT_EQ(damaged.Max(), 0); // left as it was
     EXPECT_EQ(damaged.Value(), 0);
     EXPECT_EQ(damaged.Theme(), 7);
     EXPECT_FALSE(damaged.TextFont().has_value());
-    EXPECT_EQ(damaged.captionText(), "%");
+    EXPECT_EQ(damaged.CaptionText(), "%");
 }
 
 TEST_F(ProgressBarModel, AStoreErrorWhileSavingReachesTheHost) {
-    bar.InitialiseNew();
+    bar_.InitialiseNew();
     PropertyBag bag;
-    bag.setWriteFailure(QStringLiteral("disk full"));
-    EXPECT_THROW(bar.SaveProperties(bag), std::runtime_error);
+    bag.SetWriteFailure(QStringLiteral("disk full"));
+    EXPECT_THROW(bar_.SaveProperties(bag), std::runtime_error);
 }
 
 TEST_F(ProgressBarModel, CaptionTexts) {
@@ -232,11 +233,11 @@ TEST_F(ProgressBarModel, CaptionTexts) {
           Case{2, 0, 100, "0%"}, Case{2, 2, 3, "66.6666666666667%"}, Case{2, 1, 2000000, "5E-05%"},
           Case{2, 1, 100000, "0.001%"}, Case{1, 42, 100, "42"}, Case{0, 42, 100, ""},
           Case{4, 42, 100, ""}}) {
-        start(0, c.max, c.value);
-        bar.setText("free text");
-        bar.setTextStyle(c.style);
-        EXPECT_EQ(bar.captionText(), QString::fromUtf8(c.want)) << c.value << "/" << c.max;
+        Start(0, c.max, c.value);
+        bar_.SetText("free text");
+        bar_.SetTextStyle(c.style);
+        EXPECT_EQ(bar_.CaptionText(), QString::fromUtf8(c.want)) << c.value << "/" << c.max;
     }
-    bar.setTextStyle(3);
-    EXPECT_EQ(bar.captionText(), "free text");
+    bar_.SetTextStyle(3);
+    EXPECT_EQ(bar_.CaptionText(), "free text");
 }

@@ -17,7 +17,7 @@ namespace rewrix {
 struct PaintedButton {
     HostedControl<lumobutton> hosted;
     lumobutton& button = hosted.control;
-    Surface& surface = hosted.host.surface();
+    Surface& surface = hosted.host.GetSurface();
 
     PaintedButton(int style, int width = 100, int height = 30, int scheme = -1)
         : hosted(QStringLiteral("lumobutton1"), width, height) {
@@ -29,17 +29,17 @@ struct PaintedButton {
             button.SetColorScheme(scheme);
         }
     }
-    int W() { return surface.width(); }
-    int H() { return surface.height(); }
-    Colour px(int x, int y) { return surface.pixel(x, y); }
-    QImage image() { return surface.image().copy(); }
+    int W() { return surface.Width(); }
+    int H() { return surface.Height(); }
+    Colour Px(int x, int y) { return surface.Pixel(x, y); }
+    QImage Image() { return surface.Image().copy(); }
     // The cursor comes over the button's middle.
-    void hot() { hosted.Hover(W() / 2, H() / 2); }
-    void down() {
-        hot();
+    void Hot() { hosted.Hover(W() / 2, H() / 2); }
+    void Down() {
+        Hot();
         button.MouseDown(ButtonLeft, 0, W() / 2, H() / 2);
     }
-    void focus(bool active = true) {
+    void Focus(bool active = true) {
         button.ParentActivationChanged(active);
         button.GotFocus();
         button.Redraw();

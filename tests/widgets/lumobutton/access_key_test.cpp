@@ -29,9 +29,10 @@ TEST(AccessKey, CaptionsAndTheirKeys) {
     for (const auto& c : cases) {
         const QString caption = QString::fromUtf16(c.caption);
         const QChar key = AccessKeyOf(caption);
-        if (c.key == 0)
+        if (c.key == 0) {
             EXPECT_TRUE(key.isNull()) << caption.toStdString();
-        else
+        } else {
             EXPECT_EQ(key, QChar(c.key)) << caption.toStdString();
+}
     }
 }

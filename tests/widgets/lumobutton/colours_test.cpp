@@ -35,8 +35,9 @@ TEST(StyleColours, SchemeFollowsTheStyle) {
     };
     const Case cases[] = {{3, 1, 2},  {9, 0, 2},  {5, 1, 1},  {0, 3, 0}, {2, 2, 0},
                           {10, 1, 0}, {11, 1, 1}, {13, 3, 3}, {-1, 2, 2}};
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(SchemeForStyle(c.style, c.scheme), c.expected) << c.style << "/" << c.scheme;
+}
 }
 
 TEST(StyleColours, BackColourByStyleAndScheme) {

@@ -10,37 +10,37 @@ TEST(lumobuttonDraw, GradientStepsInAllFourDirections) {
     Surface s(4, 4);
     // One column: the half-sum by right shifts, so 255 and 255 give 254.
     lumobuttonPainter::DrawGradient(s, 0, 0, 1, 2, Rgb(255, 255, 3), Rgb(255, 1, 3), 0);
-    EXPECT_EQ(s.pixel(0, 0), Rgb(254, 127, 2));
-    EXPECT_EQ(s.pixel(0, 1), Rgb(254, 127, 2));
+    EXPECT_EQ(s.Pixel(0, 0), Rgb(254, 127, 2));
+    EXPECT_EQ(s.Pixel(0, 1), Rgb(254, 127, 2));
 
     // Steps divide with truncation toward zero: 10 down to 0 over four steps is 10, 7, 4, 0.
     lumobuttonPainter::DrawGradient(s, 0, 0, 1, 4, Rgb(10, 0, 0), Rgb(0, 9, 0), 1);
-    EXPECT_EQ(s.pixel(0, 0), Rgb(10, 0, 0));
-    EXPECT_EQ(s.pixel(0, 1), Rgb(7, 3, 0));
-    EXPECT_EQ(s.pixel(0, 2), Rgb(4, 6, 0));
-    EXPECT_EQ(s.pixel(0, 3), Rgb(0, 9, 0));
+    EXPECT_EQ(s.Pixel(0, 0), Rgb(10, 0, 0));
+    EXPECT_EQ(s.Pixel(0, 1), Rgb(7, 3, 0));
+    EXPECT_EQ(s.Pixel(0, 2), Rgb(4, 6, 0));
+    EXPECT_EQ(s.Pixel(0, 3), Rgb(0, 9, 0));
 
     lumobuttonPainter::DrawGradient(s, 0, 0, 3, 1, Rgb(0, 0, 0), Rgb(200, 0, 0), 0);
-    EXPECT_EQ(s.pixel(1, 0), Rgb(100, 0, 0));
-    EXPECT_EQ(s.pixel(2, 0), Rgb(200, 0, 0));
+    EXPECT_EQ(s.Pixel(1, 0), Rgb(100, 0, 0));
+    EXPECT_EQ(s.Pixel(2, 0), Rgb(200, 0, 0));
 
     // Diagonals take w + h - 1 steps: top-left to bottom-right, and bottom-left to top-right.
     lumobuttonPainter::DrawGradient(s, 0, 0, 2, 2, Rgb(0, 0, 0), Rgb(20, 0, 0), 2);
-    EXPECT_EQ(s.pixel(0, 0), Rgb(0, 0, 0));
-    EXPECT_EQ(s.pixel(1, 0), Rgb(10, 0, 0));
-    EXPECT_EQ(s.pixel(0, 1), Rgb(10, 0, 0));
-    EXPECT_EQ(s.pixel(1, 1), Rgb(20, 0, 0));
+    EXPECT_EQ(s.Pixel(0, 0), Rgb(0, 0, 0));
+    EXPECT_EQ(s.Pixel(1, 0), Rgb(10, 0, 0));
+    EXPECT_EQ(s.Pixel(0, 1), Rgb(10, 0, 0));
+    EXPECT_EQ(s.Pixel(1, 1), Rgb(20, 0, 0));
     lumobuttonPainter::DrawGradient(s, 0, 0, 2, 2, Rgb(0, 0, 0), Rgb(20, 0, 0), 3);
-    EXPECT_EQ(s.pixel(0, 1), Rgb(0, 0, 0));
-    EXPECT_EQ(s.pixel(1, 0), Rgb(20, 0, 0));
-    EXPECT_EQ(s.pixel(0, 0), Rgb(10, 0, 0));
+    EXPECT_EQ(s.Pixel(0, 1), Rgb(0, 0, 0));
+    EXPECT_EQ(s.Pixel(1, 0), Rgb(20, 0, 0));
+    EXPECT_EQ(s.Pixel(0, 0), Rgb(10, 0, 0));
 
     // Empty sizes draw nothing; the rest is clipped to the surface.
     lumobuttonPainter::DrawGradient(s, 0, 0, 0, 4, Rgb(1, 1, 1), Rgb(1, 1, 1), 0);
     lumobuttonPainter::DrawGradient(s, 0, 0, 4, -1, Rgb(1, 1, 1), Rgb(1, 1, 1), 1);
-    EXPECT_EQ(s.pixel(0, 1), Rgb(0, 0, 0));
+    EXPECT_EQ(s.Pixel(0, 1), Rgb(0, 0, 0));
     lumobuttonPainter::DrawGradient(s, 2, 2, 10, 10, Rgb(5, 5, 5), Rgb(5, 5, 5), 1);
-    EXPECT_EQ(s.pixel(3, 3), Rgb(5, 5, 5));
+    EXPECT_EQ(s.Pixel(3, 3), Rgb(5, 5, 5));
 }
 
 TEST(lumobuttonDraw, SymbolGlyphsAreTheFourTriangles) {
@@ -58,24 +58,28 @@ TEST(lumobuttonDraw, SymbolGlyphsAreTheFourTriangles) {
     const Colour ink = Rgb(1, 2, 3);
     for (const Case& c : cases) {
         Surface s(20, 20);
-        s.fillRect(s.rect(), Rgb(255, 255, 255));
+        s.FillRect(s.GetRect(), Rgb(255, 255, 255));
         lumobuttonPainter::DrawSymbolGlyph(s, 2, 2, QChar(c.digit), ink);
         const int cx = 9, cy = 9;
-        EXPECT_EQ(s.pixel(cx + c.baseX0, cy + c.baseY0), ink) << c.digit;
-        EXPECT_EQ(s.pixel(cx + c.baseX1, cy + c.baseY1), ink) << c.digit;
-        EXPECT_EQ(s.pixel(cx + c.tipX, cy + c.tipY), ink) << c.digit;
+        EXPECT_EQ(s.Pixel(cx + c.baseX0, cy + c.baseY0), ink) << c.digit;
+        EXPECT_EQ(s.Pixel(cx + c.baseX1, cy + c.baseY1), ink) << c.digit;
+        EXPECT_EQ(s.Pixel(cx + c.tipX, cy + c.tipY), ink) << c.digit;
         int inked = 0;
-        for (int y = 0; y < 20; ++y)
-            for (int x = 0; x < 20; ++x)
-                inked += s.pixel(x, y) == ink;
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 0; x < 20; ++x) {
+                inked += s.Pixel(x, y) == ink;
+}
+}
         EXPECT_EQ(inked, 16) << c.digit; // 7 + 5 + 3 + 1
     }
     Surface s(20, 20);
-    s.fillRect(s.rect(), Rgb(255, 255, 255));
+    s.FillRect(s.GetRect(), Rgb(255, 255, 255));
     lumobuttonPainter::DrawSymbolGlyph(s, 2, 2, QChar('1'), ink);
-    for (int y = 0; y < 20; ++y)
-        for (int x = 0; x < 20; ++x)
-            ASSERT_EQ(s.pixel(x, y), Rgb(255, 255, 255));
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            ASSERT_EQ(s.Pixel(x, y), Rgb(255, 255, 255));
+}
+}
 }
 
 TEST(lumobuttonDraw, OnlyTheFirstDigitOfTheSymbolIsDrawn) {
@@ -83,10 +87,10 @@ TEST(lumobuttonDraw, OnlyTheFirstDigitOfTheSymbolIsDrawn) {
     six.button.SetDropDownSymbol(6);
     PaintedButton sixtyFive(1, 100, 33);
     sixtyFive.button.SetDropDownSymbol(65);
-    EXPECT_EQ(six.image(), sixtyFive.image());
+    EXPECT_EQ(six.Image(), sixtyFive.Image());
     // The cell: 15 from the right, rows round(16.5 - 7) to round(16.5 + 8), halves to even.
     EXPECT_EQ(six.button.State().SymbolRect, (Rect{85, 10, 100, 24}));
-    EXPECT_EQ(six.px(85 + 7, 10 + 9), TranslateColor(six.button.ForeColor()));
+    EXPECT_EQ(six.Px(85 + 7, 10 + 9), TranslateColor(six.button.ForeColor()));
 }
 
 TEST(lumobuttonDraw, SymbolMovesWhenPressedByStyle) {
@@ -99,9 +103,9 @@ TEST(lumobuttonDraw, SymbolMovesWhenPressedByStyle) {
         PaintedButton b(c.style, 100, 30);
         b.button.SetDropDownSymbol(6);
         const Rect normal = b.button.State().SymbolRect;
-        b.down();
+        b.Down();
         ASSERT_EQ(b.button.State().DrawState, Down);
-        EXPECT_EQ(b.button.State().SymbolRect, normal.translated(c.shift, c.shift)) << c.style;
+        EXPECT_EQ(b.button.State().SymbolRect, normal.Translated(c.shift, c.shift)) << c.style;
     }
 }
 
@@ -160,23 +164,24 @@ TEST(lumobuttonDraw, LayoutOfCaptionAndPicture) {
         b.button.SetPictureNormal(SolidPicture(16, 16, qRgb(1, 2, 3)));
         b.button.SetCaptionAlign(c.captionAlign);
         b.button.SetPictureAlign(c.pictureAlign);
-        if (c.dropDown)
+        if (c.dropDown) {
             b.button.SetDropDownSymbol(6);
+}
         b.button.SetCaption(QString::fromLatin1(c.caption));
         const int box = c.dropDown ? (c.pictureAlign == 2 || c.pictureAlign == 3 ? 76 : 84) : 92;
-        const Rect m = b.surface.drawTextBox({0, 0, box, 30}, b.button.Caption(),
+        const Rect m = b.surface.DrawTextBox({0, 0, box, 30}, b.button.Caption(),
                                              TextMeasureOnly | TextWordBreak);
         const Rect& caption = b.button.State().CaptionRect;
         const Rect& picture = b.button.State().PictureRect;
         const std::string label =
             std::to_string(c.captionAlign) + "/" + std::to_string(c.pictureAlign) + " " + c.caption;
-        EXPECT_EQ(caption.left, c.captionLeft(m.width())) << label;
-        EXPECT_EQ(caption.top, c.captionTop(m.height())) << label;
-        EXPECT_EQ(caption.height(), m.height()) << label;
+        EXPECT_EQ(caption.left, c.captionLeft(m.Width())) << label;
+        EXPECT_EQ(caption.top, c.captionTop(m.Height())) << label;
+        EXPECT_EQ(caption.Height(), m.Height()) << label;
         EXPECT_EQ(picture.left, c.pictureLeft(caption)) << label;
         EXPECT_EQ(picture.top, c.pictureTop(caption)) << label;
-        EXPECT_EQ(picture.width(), 16) << label;
-        EXPECT_EQ(picture.height(), 16) << label;
+        EXPECT_EQ(picture.Width(), 16) << label;
+        EXPECT_EQ(picture.Height(), 16) << label;
     }
 }
 
@@ -187,10 +192,10 @@ TEST(lumobuttonDraw, PressedContentMovesByOneInTheStylesThatSink) {
         b.button.SetPictureNormal(SolidPicture(8, 8, qRgb(1, 2, 3)));
         const Rect caption = b.button.State().CaptionRect;
         const Rect picture = b.button.State().PictureRect;
-        b.down();
+        b.Down();
         const int d = style == 0 ? 1 : 0;
-        EXPECT_EQ(b.button.State().CaptionRect, caption.translated(d, d)) << style;
-        EXPECT_EQ(b.button.State().PictureRect, picture.translated(d, d)) << style;
+        EXPECT_EQ(b.button.State().CaptionRect, caption.Translated(d, d)) << style;
+        EXPECT_EQ(b.button.State().PictureRect, picture.Translated(d, d)) << style;
     }
 }
 
@@ -201,14 +206,17 @@ TEST(lumobuttonDraw, CaptionIsDrawnInTheStateColour) {
     b.button.SetForeColorHover(Rgb(0, 0, 255));
     b.button.SetCaption(QStringLiteral("MMMM"));
     auto has = [&](Colour c) {
-        for (int y = 0; y < b.H(); ++y)
-            for (int x = 0; x < b.W(); ++x)
-                if (b.px(x, y) == c)
+        for (int y = 0; y < b.H(); ++y) {
+            for (int x = 0; x < b.W(); ++x) {
+                if (b.Px(x, y) == c) {
                     return true;
+}
+}
+}
         return false;
     };
     EXPECT_TRUE(has(Rgb(255, 0, 0)));
-    b.hot();
+    b.Hot();
     EXPECT_TRUE(has(Rgb(0, 0, 255)));
     EXPECT_FALSE(has(Rgb(255, 0, 0)));
     b.button.SetEnabled(false);
@@ -221,29 +229,31 @@ TEST(lumobuttonDraw, SeparatorShadesWhatIsPaintedAtSevenSeven) {
     b.button.SetDropDownSeparator(true);
     // 255 - 25.5 goes to the even 230; the second line reads white again and stays white.
     for (int y = 3; y < 27; ++y) {
-        EXPECT_EQ(b.px(84, y), Rgb(230, 230, 230)) << y;
-        EXPECT_EQ(b.px(85, y), Rgb(255, 255, 255)) << y;
+        EXPECT_EQ(b.Px(84, y), Rgb(230, 230, 230)) << y;
+        EXPECT_EQ(b.Px(85, y), Rgb(255, 255, 255)) << y;
     }
-    EXPECT_NE(b.px(84, 27), Rgb(230, 230, 230));
+    EXPECT_NE(b.Px(84, 27), Rgb(230, 230, 230));
 }
 
 TEST(lumobuttonDraw, LongCaptionsBreakIntoCentredLines) {
     PaintedButton b(1, 70, 60);
     b.button.SetCaption(QStringLiteral("one two three four"));
-    const Rect oneLine = b.surface.drawTextBox({0, 0, 1000, 60}, QStringLiteral("one"),
+    const Rect oneLine = b.surface.DrawTextBox({0, 0, 1000, 60}, QStringLiteral("one"),
                                                TextMeasureOnly | TextWordBreak);
     const Rect& c = b.button.State().CaptionRect;
-    EXPECT_GE(c.height(), 2 * oneLine.height());
-    EXPECT_LE(c.width(), 62);
-    EXPECT_EQ(c.top, (60 - c.height()) / 2);
+    EXPECT_GE(c.Height(), 2 * oneLine.Height());
+    EXPECT_LE(c.Width(), 62);
+    EXPECT_EQ(c.top, (60 - c.Height()) / 2);
 }
 
 TEST(lumobuttonDraw, CaptionEffectCopiesUnderTheCaption) {
     auto count = [](PaintedButton& b, Colour c) {
         int n = 0;
-        for (int y = 0; y < b.H(); ++y)
-            for (int x = 0; x < b.W(); ++x)
-                n += b.px(x, y) == c;
+        for (int y = 0; y < b.H(); ++y) {
+            for (int x = 0; x < b.W(); ++x) {
+                n += b.Px(x, y) == c;
+}
+}
         return n;
     };
     PaintedButton plain(1, 100, 30);
@@ -282,18 +292,20 @@ TEST(lumobuttonDraw, AmpersandsMarkTheAccessKeyAndAreNotShown) {
     EXPECT_EQ(marked.button.State().CaptionRect, bare.button.State().CaptionRect);
     int differing = 0;
     int row = -1;
-    for (int y = 0; y < 30; ++y)
-        for (int x = 0; x < 100; ++x)
-            if (marked.px(x, y) != bare.px(x, y)) {
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            if (marked.Px(x, y) != bare.Px(x, y)) {
                 ++differing;
                 EXPECT_TRUE(row < 0 || row == y);
                 row = y;
-                EXPECT_EQ(marked.px(x, y), TranslateColor(marked.button.ForeColor()));
+                EXPECT_EQ(marked.Px(x, y), TranslateColor(marked.button.ForeColor()));
                 // Under the G, the first of the two letters.
                 const Rect& c = marked.button.State().CaptionRect;
                 EXPECT_GE(x, c.left);
-                EXPECT_LE(x, c.left + c.width() * 2 / 3);
+                EXPECT_LE(x, c.left + c.Width() * 2 / 3);
             }
+}
+}
     EXPECT_GT(differing, 2);
 }
 
@@ -307,5 +319,5 @@ TEST(lumobuttonDraw, RightToLeftReadingReordersTheCaptionInItsBox) {
     rtl.button.SetRightToLeft(true);
     rtl.button.SetCaption(QStringLiteral("MM!"));
     EXPECT_EQ(ltr.button.State().CaptionRect, rtl.button.State().CaptionRect);
-    EXPECT_NE(ltr.image(), rtl.image());
+    EXPECT_NE(ltr.Image(), rtl.Image());
 }

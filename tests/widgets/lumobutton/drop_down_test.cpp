@@ -29,8 +29,9 @@ struct RecordingMenu : PopupMenu {
     std::function<void()> whileOpen;
     PopupMenuItem* Show(Point anchor, int flags, PopupMenuItem* defaultItem) override {
         shown.push_back({anchor, flags, defaultItem});
-        if (whileOpen)
+        if (whileOpen) {
             whileOpen();
+}
         return nullptr;
     }
 };
@@ -83,8 +84,9 @@ TEST(lumobuttonDropDown, OpeningToTheLeftTwiceKeepsTheSameFlags) {
         b.button.MouseUp(ButtonLeft, 0, 50, 15); // clears the closed-over mark
     }
     ASSERT_EQ(b.menu.shown.size(), 3u);
-    for (const auto& s : b.menu.shown)
+    for (const auto& s : b.menu.shown) {
         EXPECT_EQ(s.flags, PopupRightAlign);
+}
 }
 
 TEST(lumobuttonDropDown, AlignmentEightOpensNothing) {
@@ -100,8 +102,9 @@ TEST(lumobuttonDropDown, AButtonWithAMenuRaisesNoMouseEvents) {
     b.button.MouseUp(ButtonLeft, 0, 50, 15);
     b.button.DblClick(ButtonLeft, 0, 50, 15);
     b.button.MouseUp(ButtonLeft, 0, 50, 15);
-    for (int e : b.events)
-        EXPECT_EQ(e, lumobuttonEvents::MouseEnter_) << e;
+    for (int e : b.events) {
+        EXPECT_EQ(e, lumobuttonEvents::MouseEnterEvent) << e;
+}
     EXPECT_EQ(b.button.State().DrawState, Normal);
 }
 
@@ -126,8 +129,9 @@ TEST(lumobuttonDropDown, ClickOnTheButtonClosesTheMenuWithoutReopeningIt) {
 TEST(lumobuttonDropDown, APressArrivingWhileTheMenuIsStillOpenDoesNotNestIt) {
     MenuButton b;
     b.menu.whileOpen = [&] {
-        if (b.menu.shown.size() == 1)
+        if (b.menu.shown.size() == 1) {
             b.button.MouseDown(ButtonLeft, 0, 50, 15);
+}
     };
     b.button.MouseDown(ButtonLeft, 0, 50, 15);
     EXPECT_EQ(b.menu.shown.size(), 1u);
@@ -147,7 +151,7 @@ TEST(lumobuttonDropDown, MenuClosedElsewhereLeavesTheButtonNormal) {
     EXPECT_EQ(b.button.PopupMenuRef(), nullptr);
     b.button.MouseDown(ButtonLeft, 0, 50, 15);
     b.button.MouseUp(ButtonLeft, 0, 50, 15);
-    EXPECT_EQ(std::count(b.events.begin(), b.events.end(), lumobuttonEvents::Click_), 1);
+    EXPECT_EQ(std::count(b.events.begin(), b.events.end(), lumobuttonEvents::ClickEvent), 1);
 }
 
 TEST(PopupMenuPlacement, FlagsPutTheMenuAgainstItsAnchor) {
@@ -165,9 +169,9 @@ TEST(lumobuttonDropDown, RealMenuOpensAtTheButtonAndTheClosingClickDoesNotReopen
     window.resize(400, 300);
     ControlHost host("lumobutton1", &window);
     host.move(150, 100);
-    host.resizeControl(100, 30);
+    host.ResizeControl(100, 30);
     lumobutton button(host);
-    host.setControl(&button);
+    host.SetControl(&button);
     button.LoadProperties(PropertyBag{});
     PopupMenu menu;
     PopupMenuItem* first = menu.AddItem("第一项");
@@ -187,7 +191,7 @@ TEST(lumobuttonDropDown, RealMenuOpensAtTheButtonAndTheClosingClickDoesNotReopen
         }
         ++opened;
         geometry = open->geometry();
-        bold = open->defaultAction() == first->action();
+        bold = open->defaultAction() == first->Action();
         // The open menu holds the mouse: the press over the button goes to
         // it and closes it; the release then reaches the button.
         const QPoint over = open->mapFromGlobal(host.mapToGlobal(QPoint(50, 15)));
@@ -220,5 +224,5 @@ TEST(lumobuttonDropDown, RealMenuOpensAtTheButtonAndTheClosingClickDoesNotReopen
     QTest::mouseClick(&host, Qt::LeftButton, {}, QPoint(50, 15));
     QTest::qWait(50);
     EXPECT_EQ(opened, 2);
-    host.setControl(nullptr);
+    host.SetControl(nullptr);
 }

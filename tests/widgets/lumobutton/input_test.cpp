@@ -31,10 +31,10 @@ struct Button {
         QObject::connect(&button.Events(), &lumobuttonEvents::EventRaised,
                          [this](int n) { events.push_back(n); });
     }
-    int state() const { return button.State().DrawState; }
+    int State() const { return button.State().DrawState; }
     // A move over the button brings the cursor there first; a move outside it comes while the
     // mouse is captured.
-    void moveTo(int x, int y, bool inside) {
+    void MoveTo(int x, int y, bool inside) {
         if (inside && !hosted.entered) {
             hosted.Hover(x, y);
         } else {
@@ -42,22 +42,22 @@ struct Button {
         }
         NoteTooltip();
     }
-    bool Capture() const { return hosted.host.hasMouseCapture(); }
+    bool Capture() const { return hosted.host.HasMouseCapture(); }
     // Counts each tooltip window the button makes, once.
     void NoteTooltip() {
-        QWidget* tip = button.TipWindow() ? button.TipWindow()->widget() : nullptr;
+        QWidget* tip = button.TipWindow() ? button.TipWindow()->Widget() : nullptr;
         if (tip && !tip->property("counted").toBool()) {
             tip->setProperty("counted", true);
             ++tooltipsMade;
         }
     }
     int tooltipsMade = 0;
-    void click(int x = 50, int y = 15) {
-        moveTo(x, y, true);
+    void Click(int x = 50, int y = 15) {
+        MoveTo(x, y, true);
         button.MouseDown(ButtonLeft, 0, x, y);
         button.MouseUp(ButtonLeft, 0, x, y);
     }
-    int count(int number) const {
+    int Count(int number) const {
         return static_cast<int>(std::count(events.begin(), events.end(), number));
     }
 };
@@ -66,16 +66,16 @@ struct Button {
 
 TEST(lumobuttonInput, PressAndReleaseInsideClicks) {
     Button b;
-    b.moveTo(50, 15, true);
-    EXPECT_EQ(b.state(), Hot);
+    b.MoveTo(50, 15, true);
+    EXPECT_EQ(b.State(), Hot);
     b.events.clear();
     b.button.MouseDown(ButtonLeft, ShiftKey, 50, 15);
-    EXPECT_EQ(b.state(), Down);
+    EXPECT_EQ(b.State(), Down);
     EXPECT_TRUE(b.button.State().MouseHeld);
     EXPECT_TRUE(b.button.State().HasFocus);
     b.button.MouseUp(ButtonLeft, ShiftKey, 50, 15);
-    EXPECT_EQ(b.events, (std::vector<int>{E::MouseDown_, E::Click_, E::MouseUp_}));
-    EXPECT_EQ(b.state(), Normal);
+    EXPECT_EQ(b.events, (std::vector<int>{E::MouseDownEvent, E::ClickEvent, E::MouseUpEvent}));
+    EXPECT_EQ(b.State(), Normal);
     EXPECT_FALSE(b.button.State().MouseHeld);
 }
 
@@ -90,122 +90,122 @@ TEST(lumobuttonInput, ReleaseOnTheEdgesDoesNotClick) {
         Button b;
         b.button.MouseDown(ButtonLeft, 0, 50, 15);
         b.button.MouseUp(ButtonLeft, 0, c.x, c.y);
-        EXPECT_EQ(b.count(E::Click_), c.clicks ? 1 : 0) << c.x << "," << c.y;
-        EXPECT_EQ(b.count(E::MouseUp_), 1);
-        EXPECT_EQ(b.state(), Normal);
+        EXPECT_EQ(b.Count(E::ClickEvent), c.clicks ? 1 : 0) << c.x << "," << c.y;
+        EXPECT_EQ(b.Count(E::MouseUpEvent), 1);
+        EXPECT_EQ(b.State(), Normal);
     }
 }
 
 TEST(lumobuttonInput, DraggingOutCancelsAndDraggingBackRestores) {
     Button b;
-    b.moveTo(50, 15, true);
+    b.MoveTo(50, 15, true);
     b.button.MouseDown(ButtonLeft, 0, 50, 15);
-    b.moveTo(150, 15, false);
-    EXPECT_EQ(b.state(), Normal);
+    b.MoveTo(150, 15, false);
+    EXPECT_EQ(b.State(), Normal);
     b.button.MouseUp(ButtonLeft, 0, 150, 15);
-    EXPECT_EQ(b.count(E::Click_), 0);
-    EXPECT_EQ(b.count(E::MouseUp_), 1);
+    EXPECT_EQ(b.Count(E::ClickEvent), 0);
+    EXPECT_EQ(b.Count(E::MouseUpEvent), 1);
 
     b.button.MouseDown(ButtonLeft, 0, 50, 15);
-    b.moveTo(150, 15, false);
-    b.moveTo(60, 15, true);
-    EXPECT_EQ(b.state(), Down);
+    b.MoveTo(150, 15, false);
+    b.MoveTo(60, 15, true);
+    EXPECT_EQ(b.State(), Down);
     b.button.MouseUp(ButtonLeft, 0, 60, 15);
-    EXPECT_EQ(b.count(E::Click_), 1);
+    EXPECT_EQ(b.Count(E::ClickEvent), 1);
 }
 
 TEST(lumobuttonInput, HoverMakesHotOnceAndLeavingMakesNormal) {
     Button b;
-    b.moveTo(10, 10, true);
-    b.moveTo(11, 10, true);
-    b.moveTo(12, 10, true);
-    EXPECT_EQ(b.count(E::MouseEnter_), 3) << "raised on every move";
-    EXPECT_EQ(b.state(), Hot);
+    b.MoveTo(10, 10, true);
+    b.MoveTo(11, 10, true);
+    b.MoveTo(12, 10, true);
+    EXPECT_EQ(b.Count(E::MouseEnterEvent), 3) << "raised on every move";
+    EXPECT_EQ(b.State(), Hot);
     EXPECT_EQ(b.tooltipsMade, 1) << "made when turning hot only";
     b.button.MouseLeave();
-    EXPECT_EQ(b.state(), Normal);
-    EXPECT_EQ(b.count(E::MouseLeave_), 1);
-    b.moveTo(10, 10, true);
+    EXPECT_EQ(b.State(), Normal);
+    EXPECT_EQ(b.Count(E::MouseLeaveEvent), 1);
+    b.MoveTo(10, 10, true);
     EXPECT_EQ(b.tooltipsMade, 2) << "made afresh";
 }
 
 TEST(lumobuttonInput, RightButtonNeitherPressesNorClicks) {
     Button b;
     b.button.MouseDown(ButtonRight, 0, 50, 15);
-    EXPECT_EQ(b.state(), Normal);
+    EXPECT_EQ(b.State(), Normal);
     b.button.MouseUp(ButtonRight, 0, 50, 15);
-    EXPECT_EQ(b.events, (std::vector<int>{E::MouseUp_}));
+    EXPECT_EQ(b.events, (std::vector<int>{E::MouseUpEvent}));
 }
 
 TEST(lumobuttonInput, DoubleClickPressesAgainAndRaisesDblClick) {
     Button b;
-    b.click();
+    b.Click();
     b.events.clear();
     b.button.DblClick(ButtonLeft, 0, 50, 15);
-    EXPECT_EQ(b.events, (std::vector<int>{E::MouseDown_, E::DblClick_}));
+    EXPECT_EQ(b.events, (std::vector<int>{E::MouseDownEvent, E::DblClickEvent}));
     EXPECT_TRUE(b.Capture());
-    EXPECT_EQ(b.state(), Down);
+    EXPECT_EQ(b.State(), Down);
     b.button.MouseUp(ButtonLeft, 0, 50, 15);
     EXPECT_FALSE(b.Capture()) << "the double click's capture ends with the button";
-    EXPECT_EQ(b.count(E::Click_), 1);
+    EXPECT_EQ(b.Count(E::ClickEvent), 1);
 }
 
 TEST(lumobuttonInput, EnterClicksAtOnceSpaceTogglesAndClicksOnRelease) {
     Button b(1);
     b.button.KeyDown(KeyReturn, 0);
-    EXPECT_EQ(b.events, (std::vector<int>{E::Click_, E::KeyDown_}));
+    EXPECT_EQ(b.events, (std::vector<int>{E::ClickEvent, E::KeyDownEvent}));
     EXPECT_FALSE(b.button.Value()) << "Enter does not toggle";
 
     b.events.clear();
     b.button.KeyDown(KeySpace, 0);
     EXPECT_TRUE(b.button.Value()) << "Space toggles on the way down";
-    EXPECT_EQ(b.state(), Down);
+    EXPECT_EQ(b.State(), Down);
     EXPECT_TRUE(b.Capture());
-    EXPECT_EQ(b.events, (std::vector<int>{E::KeyDown_}));
+    EXPECT_EQ(b.events, (std::vector<int>{E::KeyDownEvent}));
     b.button.KeyDown(KeySpace, 0); // the key repeats
     EXPECT_TRUE(b.button.Value()) << "a repeat does not toggle again";
     b.button.KeyUp(KeySpace, 0);
-    EXPECT_EQ(b.events, (std::vector<int>{E::KeyDown_, E::KeyDown_, E::Click_, E::KeyUp_}));
+    EXPECT_EQ(b.events, (std::vector<int>{E::KeyDownEvent, E::KeyDownEvent, E::ClickEvent, E::KeyUpEvent}));
     EXPECT_FALSE(b.Capture());
     EXPECT_FALSE(b.button.State().SpaceHeld);
-    EXPECT_EQ(b.state(), Down) << "checked";
+    EXPECT_EQ(b.State(), Down) << "checked";
 
     b.button.KeyDown(KeySpace, 0);
     b.button.KeyUp(KeySpace, 0);
     EXPECT_FALSE(b.button.Value());
-    EXPECT_EQ(b.state(), Normal);
+    EXPECT_EQ(b.State(), Normal);
 }
 
 TEST(lumobuttonInput, CheckButtonClickedTwiceIsBackToNormal) {
     Button b(1);
-    b.click();
+    b.Click();
     EXPECT_TRUE(b.button.Value());
-    EXPECT_EQ(b.state(), Down);
-    b.click();
+    EXPECT_EQ(b.State(), Down);
+    b.Click();
     EXPECT_FALSE(b.button.Value());
-    b.moveTo(150, 15, false);
-    EXPECT_EQ(b.state(), Normal);
+    b.MoveTo(150, 15, false);
+    EXPECT_EQ(b.State(), Normal);
 }
 
 TEST(lumobuttonInput, SpaceWhileTheMouseIsHeldDoesNotClick) {
     Button b;
-    b.moveTo(50, 15, true);
+    b.MoveTo(50, 15, true);
     b.button.MouseDown(ButtonLeft, 0, 50, 15);
     b.button.KeyDown(KeySpace, 0);
     b.button.KeyUp(KeySpace, 0);
-    EXPECT_EQ(b.count(E::Click_), 0);
-    EXPECT_EQ(b.count(E::KeyUp_), 1);
+    EXPECT_EQ(b.Count(E::ClickEvent), 0);
+    EXPECT_EQ(b.Count(E::KeyUpEvent), 1);
 }
 
 TEST(lumobuttonInput, AnotherKeyCancelsAHeldSpace) {
     Button b;
     b.button.KeyDown(KeySpace, 0);
     b.button.KeyDown('A', 0);
-    EXPECT_EQ(b.state(), Normal);
+    EXPECT_EQ(b.State(), Normal);
     EXPECT_FALSE(b.button.State().SpaceHeld);
     b.button.KeyUp(KeySpace, 0);
-    EXPECT_EQ(b.count(E::Click_), 0);
-    EXPECT_EQ(b.count(E::KeyDown_), 2);
+    EXPECT_EQ(b.Count(E::ClickEvent), 0);
+    EXPECT_EQ(b.Count(E::KeyDownEvent), 2);
     EXPECT_FALSE(b.Capture());
 }
 
@@ -225,11 +225,11 @@ TEST(lumobuttonInput, AltSpaceAndArrows) {
         EXPECT_EQ(b.hosted.window.focusWidget(), key == KeyLeft || key == KeyUp ? &before : &after)
             << key;
     }
-    EXPECT_EQ(b.count(E::KeyDown_), 4);
+    EXPECT_EQ(b.Count(E::KeyDownEvent), 4);
     b.button.KeyUp('A', 0);
-    EXPECT_EQ(b.count(E::KeyUp_), 0) << "only Space raises KeyUp";
+    EXPECT_EQ(b.Count(E::KeyUpEvent), 0) << "only Space raises KeyUp";
     b.button.KeyPress('a');
-    EXPECT_EQ(b.count(E::KeyPress_), 1);
+    EXPECT_EQ(b.Count(E::KeyPressEvent), 1);
 }
 
 TEST(lumobuttonInput, AccessKeyByMode) {
@@ -245,12 +245,12 @@ TEST(lumobuttonInput, AccessKeyByMode) {
         Button b(c.mode);
         b.button.AccessKeyPress(c.key);
         EXPECT_EQ(b.button.Value(), c.value) << c.mode << "/" << c.key;
-        EXPECT_EQ(b.count(E::Click_), c.clicks ? 1 : 0) << c.mode << "/" << c.key;
+        EXPECT_EQ(b.Count(E::ClickEvent), c.clicks ? 1 : 0) << c.mode << "/" << c.key;
     }
     Button off;
     off.button.SetEnabled(false);
     off.button.AccessKeyPress('g');
-    EXPECT_EQ(off.count(E::Click_), 0);
+    EXPECT_EQ(off.Count(E::ClickEvent), 0);
 }
 
 TEST(lumobuttonInput, OptionButtonsClearOnlyTheirOwnGroup) {
@@ -260,7 +260,7 @@ TEST(lumobuttonInput, OptionButtonsClearOnlyTheirOwnGroup) {
     b.button.SetValue(true);
     c.button.SetValue(true);
     check.button.SetValue(true);
-    a.click();
+    a.Click();
     EXPECT_TRUE(a.button.Value());
     EXPECT_FALSE(b.button.Value());
     EXPECT_TRUE(c.button.Value()) << "another container keeps its value";
@@ -273,22 +273,22 @@ TEST(lumobuttonInput, OptionButtonsClearOnlyTheirOwnGroup) {
 TEST(lumobuttonInput, FocusAndActivationResetTheState) {
     Button b;
     b.button.ParentActivationChanged(true);
-    b.moveTo(50, 15, true);
+    b.MoveTo(50, 15, true);
     b.button.KeyDown(KeySpace, 0);
     b.button.LostFocus();
-    EXPECT_EQ(b.state(), Hot) << "active window, cursor inside";
+    EXPECT_EQ(b.State(), Hot) << "active window, cursor inside";
     EXPECT_FALSE(b.button.State().SpaceHeld);
     EXPECT_FALSE(b.Capture());
     b.button.KeyUp(KeySpace, 0);
-    EXPECT_EQ(b.count(E::Click_), 0);
+    EXPECT_EQ(b.Count(E::ClickEvent), 0);
 
     b.button.MouseDown(ButtonLeft, 0, 50, 15);
     b.button.ParentActivationChanged(false);
-    EXPECT_EQ(b.state(), Normal);
+    EXPECT_EQ(b.State(), Normal);
     EXPECT_FALSE(b.button.State().MouseHeld);
     EXPECT_FALSE(b.button.State().ParentActive);
 
-    b.hosted.host.setDisplayAsDefault(true);
+    b.hosted.host.SetDisplayAsDefault(true);
     const int before = b.hosted.log.presents;
     b.button.ParentActivationChanged(true);
     EXPECT_EQ(b.hosted.log.presents, before + 2) << "twice for the default button";
@@ -298,25 +298,25 @@ TEST(lumobuttonInput, CheckedButtonRedrawsOnEveryMoveAndMakesNoTooltip) {
     Button b(1);
     b.button.SetValue(true);
     const int before = b.hosted.log.presents;
-    b.moveTo(10, 10, true);
-    b.moveTo(11, 10, true);
-    b.moveTo(12, 10, true);
+    b.MoveTo(10, 10, true);
+    b.MoveTo(11, 10, true);
+    b.MoveTo(12, 10, true);
     EXPECT_EQ(b.hosted.log.presents, before + 3);
-    EXPECT_EQ(b.state(), Down);
+    EXPECT_EQ(b.State(), Down);
     EXPECT_EQ(b.tooltipsMade, 0);
 }
 
 TEST(lumobuttonInput, PressedButtonMakesNoTooltipUntilHotAgain) {
     Button b;
-    b.moveTo(10, 10, true);
+    b.MoveTo(10, 10, true);
     ASSERT_EQ(b.tooltipsMade, 1);
     b.button.MouseDown(ButtonLeft, 0, 10, 10);
-    b.moveTo(11, 10, true);
-    b.moveTo(150, 10, false);
-    b.moveTo(12, 10, true);
+    b.MoveTo(11, 10, true);
+    b.MoveTo(150, 10, false);
+    b.MoveTo(12, 10, true);
     EXPECT_EQ(b.tooltipsMade, 1);
     b.button.MouseUp(ButtonLeft, 0, 12, 10);
-    b.moveTo(13, 10, true);
+    b.MoveTo(13, 10, true);
     EXPECT_EQ(b.tooltipsMade, 2);
 }
 

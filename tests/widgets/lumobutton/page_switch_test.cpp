@@ -29,19 +29,19 @@ struct TwoPages {
         pages->setGeometry(0, 0, 400, 200);
         pages->addWidget(plain);
         pages->addWidget(rich);
-        setUp(toRichHost, toRich, "切换到&Rich", 1);
-        setUp(toPlainHost, toPlain, "切换到&Plain", 0);
+        SetUp(toRichHost, toRich, "切换到&Rich", 1);
+        SetUp(toPlainHost, toPlain, "切换到&Plain", 0);
         window.show();
         window.activateWindow();
     }
     ~TwoPages() {
-        toRichHost.setControl(nullptr);
-        toPlainHost.setControl(nullptr);
+        toRichHost.SetControl(nullptr);
+        toPlainHost.SetControl(nullptr);
     }
-    void setUp(ControlHost& host, lumobutton& button, const QString& caption, int page) {
-        host.setControl(&button);
+    void SetUp(ControlHost& host, lumobutton& button, const QString& caption, int page) {
+        host.SetControl(&button);
         host.move(20, 20);
-        host.resizeControl(121, 33);
+        host.ResizeControl(121, 33);
         button.LoadProperties(PropertyBag{});
         button.SetCaption(caption);
         QObject::connect(&button.Events(), &lumobuttonEvents::Click, pages,
@@ -78,7 +78,7 @@ TEST(lumobuttonPageSwitch, TwoButtonsSwitchThePagesWithTheKeyboard) {
     TwoPages w;
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
     w.toRichHost.setFocus();
-    ASSERT_TRUE(w.toRichHost.hasFocus()) << "the button takes the focus";
+    ASSERT_TRUE(w.toRichHost.HasFocus()) << "the button takes the focus";
     QTest::keyClick(&w.toRichHost, Qt::Key_Space);
     EXPECT_EQ(w.pages->currentIndex(), 1);
     w.toPlainHost.setFocus();
@@ -94,10 +94,10 @@ TEST(lumobuttonPageSwitch, TwoButtonsSwitchThePagesWithTheKeyboard) {
     edit->move(200, 20);
     edit->show();
     edit->setFocus();
-    w.toRichHost.setDisplayAsDefault(true);
+    w.toRichHost.SetDisplayAsDefault(true);
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(w.pages->currentIndex(), 1);
-    w.toPlainHost.setCancel(true);
+    w.toPlainHost.SetCancel(true);
     w.toPlainHost.setFocus();
     QTest::keyClick(&w.toPlainHost, Qt::Key_Escape);
     EXPECT_EQ(w.pages->currentIndex(), 0);
@@ -107,10 +107,10 @@ TEST(lumobuttonPageSwitch, ArrowKeysMoveTheFocusAlongTheTabOrder) {
     QWidget window;
     ControlHost first("lumobutton1", &window), second("lumobutton2", &window);
     lumobutton a(first), b(second);
-    first.setControl(&a);
-    second.setControl(&b);
-    first.resizeControl(80, 30);
-    second.resizeControl(80, 30);
+    first.SetControl(&a);
+    second.SetControl(&b);
+    first.ResizeControl(80, 30);
+    second.ResizeControl(80, 30);
     second.move(0, 40);
     a.LoadProperties(PropertyBag{});
     b.LoadProperties(PropertyBag{});
@@ -119,9 +119,9 @@ TEST(lumobuttonPageSwitch, ArrowKeysMoveTheFocusAlongTheTabOrder) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     first.setFocus();
     QTest::keyClick(&first, Qt::Key_Down);
-    EXPECT_TRUE(second.hasFocus());
+    EXPECT_TRUE(second.HasFocus());
     QTest::keyClick(&second, Qt::Key_Left);
-    EXPECT_TRUE(first.hasFocus());
-    first.setControl(nullptr);
-    second.setControl(nullptr);
+    EXPECT_TRUE(first.HasFocus());
+    first.SetControl(nullptr);
+    second.SetControl(nullptr);
 }

@@ -13,8 +13,8 @@ TEST(PictureObject, SizeIsKeptInHundredthsOfAMillimetre) {
     EXPECT_EQ(picture->Width(), 423); // 16 x 2540 / 96 = 423.33
     EXPECT_EQ(picture->Height(), 873);
     EXPECT_EQ(picture->PixelSize(), QSize(16, 33));
-    EXPECT_EQ(picture->type(), PictureObject::Type::Bitmap);
-    EXPECT_FALSE(picture->hasAlpha());
+    EXPECT_EQ(picture->GetType(), PictureObject::Type::Bitmap);
+    EXPECT_FALSE(picture->HasAlpha());
 }
 
 TEST(PictureObject, StoredFormKeepsTypeSizeAndAlpha) {
@@ -25,12 +25,12 @@ TEST(PictureObject, StoredFormKeepsTypeSizeAndAlpha) {
         std::make_shared<PictureObject>(PictureObject::Type::Icon, image, QSize(100, 50));
     auto back = PictureObject::FromData(picture->ToData());
     ASSERT_TRUE(back);
-    EXPECT_EQ(back->type(), PictureObject::Type::Icon);
+    EXPECT_EQ(back->GetType(), PictureObject::Type::Icon);
     EXPECT_EQ(back->Width(), 100);
     EXPECT_EQ(back->Height(), 50);
-    EXPECT_TRUE(back->hasAlpha());
-    EXPECT_EQ(back->pixels().pixel(1, 1), qRgba(10, 20, 30, 128));
-    EXPECT_EQ(back->pixels().pixel(0, 0), qRgba(0, 0, 0, 0));
+    EXPECT_TRUE(back->HasAlpha());
+    EXPECT_EQ(back->GetPixels().pixel(1, 1), qRgba(10, 20, 30, 128));
+    EXPECT_EQ(back->GetPixels().pixel(0, 0), qRgba(0, 0, 0, 0));
     EXPECT_TRUE(SamePicture(picture, back));
 }
 
@@ -57,5 +57,5 @@ TEST(PictureObject, PlainImageFilesAreReadToo) {
     auto picture = PictureObject::FromData(png);
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->PixelSize(), QSize(5, 4));
-    EXPECT_EQ(picture->pixels().pixel(2, 2), qRgba(1, 2, 3, 200));
+    EXPECT_EQ(picture->GetPixels().pixel(2, 2), qRgba(1, 2, 3, 200));
 }

@@ -18,7 +18,7 @@ struct PictureButton : PaintedButton {
         button.SetPictureEffectOnOver(0);
         button.SetPictureEffectOnDown(0);
     }
-    Colour centre() { return px(20, 10); }
+    Colour Centre() { return Px(20, 10); }
 };
 
 } // namespace
@@ -45,8 +45,8 @@ TEST(lumobuttonPictures, OpacityBlendsWithWhatIsPainted) {
         b.button.SetPictureOpacity(static_cast<uint8_t>(c.opacity));
         b.button.SetPictureNormal(SolidPicture(8, 8, qRgb(0, 0, 0)));
         EXPECT_EQ(b.button.State().PictureRect, (Rect{16, 6, 24, 14}));
-        EXPECT_EQ(b.centre(), c.expected) << c.opacity;
-        EXPECT_EQ(b.px(15, 10), kWhite) << c.opacity;
+        EXPECT_EQ(b.Centre(), c.expected) << c.opacity;
+        EXPECT_EQ(b.Px(15, 10), kWhite) << c.opacity;
     }
 }
 
@@ -58,8 +58,8 @@ TEST(lumobuttonPictures, MaskColourStaysTransparentOnlyWhenAsked) {
         PictureButton b;
         b.button.SetUseMaskColor(mask);
         b.button.SetPictureNormal(PictureObject::FromImage(image));
-        EXPECT_EQ(b.centre(), mask ? kWhite : Rgb(224, 224, 224)) << mask;
-        EXPECT_EQ(b.px(19, 10), Rgb(10, 20, 30)) << mask;
+        EXPECT_EQ(b.Centre(), mask ? kWhite : Rgb(224, 224, 224)) << mask;
+        EXPECT_EQ(b.Px(19, 10), Rgb(10, 20, 30)) << mask;
     }
 }
 
@@ -67,31 +67,35 @@ TEST(lumobuttonPictures, IconsAreDrawnOnTheGreyOfTheirMask) {
     // An icon with a transparent middle: drawn on (192, 192, 192), which the mask removes.
     QImage image(8, 8, QImage::Format_ARGB32);
     image.fill(qRgba(0, 0, 200, 255));
-    for (int y = 2; y < 6; ++y)
-        for (int x = 2; x < 6; ++x)
+    for (int y = 2; y < 6; ++y) {
+        for (int x = 2; x < 6; ++x) {
             image.setPixel(x, y, qRgba(0, 0, 0, 0));
+}
+}
     for (bool mask : {true, false}) {
         PictureButton b;
         b.button.SetUseMaskColor(mask);
         b.button.SetPictureNormal(PictureObject::FromImage(image, PictureObject::Type::Icon));
-        EXPECT_EQ(b.centre(), mask ? kWhite : Rgb(192, 192, 192)) << mask;
-        EXPECT_EQ(b.px(16, 6), Rgb(0, 0, 200)) << mask;
+        EXPECT_EQ(b.Centre(), mask ? kWhite : Rgb(192, 192, 192)) << mask;
+        EXPECT_EQ(b.Px(16, 6), Rgb(0, 0, 200)) << mask;
     }
 }
 
 TEST(lumobuttonPictures, AlphaBitmapsBlendByTheirAlpha) {
     PictureButton clear;
     clear.button.SetPictureNormal(SolidPicture(8, 8, qRgba(255, 0, 0, 0), true));
-    for (int y = 0; y < clear.H(); ++y)
-        for (int x = 0; x < clear.W(); ++x)
-            ASSERT_NE(clear.px(x, y), Rgb(255, 0, 0));
-    EXPECT_EQ(clear.centre(), kWhite);
+    for (int y = 0; y < clear.H(); ++y) {
+        for (int x = 0; x < clear.W(); ++x) {
+            ASSERT_NE(clear.Px(x, y), Rgb(255, 0, 0));
+}
+}
+    EXPECT_EQ(clear.Centre(), kWhite);
 
     PictureButton half;
     half.button.SetPictureOpacity(255);
     half.button.SetPictureNormal(SolidPicture(8, 8, qRgba(0, 0, 0, 128), true));
     // m = 128 x 255 \ 255 = 128, then as the opacity blend.
-    EXPECT_EQ(half.centre(), Rgb(126, 126, 126));
+    EXPECT_EQ(half.Centre(), Rgb(126, 126, 126));
 }
 
 TEST(lumobuttonPictures, DisabledModes) {
@@ -113,7 +117,7 @@ TEST(lumobuttonPictures, DisabledModes) {
         b.button.SetDisabledPictureMode(c.mode);
         b.button.SetPictureNormal(SolidPicture(8, 8, qRgb(200, 100, 0)));
         b.button.SetEnabled(false);
-        EXPECT_EQ(b.centre(), c.expected) << c.mode;
+        EXPECT_EQ(b.Centre(), c.expected) << c.mode;
     }
 }
 
@@ -122,14 +126,14 @@ TEST(lumobuttonPictures, HotAndPressedEffectsAndPictures) {
     b.button.SetPictureEffectOnOver(1);
     b.button.SetPictureEffectOnDown(2);
     b.button.SetPictureNormal(SolidPicture(8, 8, qRgb(200, 100, 0)));
-    EXPECT_EQ(b.centre(), Rgb(200, 100, 0));
-    b.hot();
-    EXPECT_EQ(b.centre(), Rgb(229, 114, 0));
+    EXPECT_EQ(b.Centre(), Rgb(200, 100, 0));
+    b.Hot();
+    EXPECT_EQ(b.Centre(), Rgb(229, 114, 0));
     b.button.MouseDown(ButtonLeft, 0, 20, 10);
     // Pressed: the darker table, the picture one pixel down and right.
-    EXPECT_EQ(b.px(21, 11), Rgb(170, 85, 0));
+    EXPECT_EQ(b.Px(21, 11), Rgb(170, 85, 0));
     b.button.SetPictureDown(SolidPicture(8, 8, qRgb(0, 0, 255)));
-    EXPECT_EQ(b.px(21, 11), Rgb(0, 0, 217));
+    EXPECT_EQ(b.Px(21, 11), Rgb(0, 0, 217));
 }
 
 TEST(lumobuttonPictures, PushOnHoverLiftsThePictureAboveItsSilhouette) {
@@ -139,13 +143,13 @@ TEST(lumobuttonPictures, PushOnHoverLiftsThePictureAboveItsSilhouette) {
     b.button.SetPictureNormal(SolidPicture(8, 8, qRgb(0, 0, 200)));
     // Not hot: the shadow, two silhouettes down and right, under the picture.
     const Colour s0 = AverageColor(Rgb(128, 128, 128), kWhite);
-    EXPECT_EQ(b.px(25, 15), ShiftColor(s0, 0.05f));
-    EXPECT_EQ(b.px(24, 14), ShiftColor(s0, -0.1f));
-    EXPECT_EQ(b.px(23, 13), Rgb(0, 0, 200));
-    b.hot();
-    EXPECT_EQ(b.px(14, 4), Rgb(0, 0, 200));
-    EXPECT_EQ(b.px(23, 13), Rgb(192, 192, 192));
-    EXPECT_EQ(b.px(25, 15), kWhite);
+    EXPECT_EQ(b.Px(25, 15), ShiftColor(s0, 0.05f));
+    EXPECT_EQ(b.Px(24, 14), ShiftColor(s0, -0.1f));
+    EXPECT_EQ(b.Px(23, 13), Rgb(0, 0, 200));
+    b.Hot();
+    EXPECT_EQ(b.Px(14, 4), Rgb(0, 0, 200));
+    EXPECT_EQ(b.Px(23, 13), Rgb(192, 192, 192));
+    EXPECT_EQ(b.Px(25, 15), kWhite);
 }
 
 TEST(lumobuttonPictures, PicturesLargerThanTheButtonAreClippedInPlace) {
@@ -161,9 +165,9 @@ TEST(lumobuttonPictures, PicturesLargerThanTheButtonAreClippedInPlace) {
         PictureButton b;
         b.button.SetPictureNormal(PictureObject::FromImage(image, type));
         EXPECT_EQ(b.button.State().PictureRect, (Rect{-12, -22, 52, 42})) << kind;
-        EXPECT_EQ(b.px(1, 1), Rgb(250, 0, 0)) << kind;
-        EXPECT_EQ(b.px(38, 18), Rgb(0, 250, 0)) << kind;
-        EXPECT_EQ(b.px(2, 1), Rgb(10, 10, 10)) << kind;
+        EXPECT_EQ(b.Px(1, 1), Rgb(250, 0, 0)) << kind;
+        EXPECT_EQ(b.Px(38, 18), Rgb(0, 250, 0)) << kind;
+        EXPECT_EQ(b.Px(2, 1), Rgb(10, 10, 10)) << kind;
     }
     // A stored size out of all proportion to the pixels draws what there is.
     QImage small(4, 4, QImage::Format_RGB32);
@@ -186,8 +190,8 @@ TEST(lumobuttonPictures, OddWidthsKeepTheirRowsApart) {
     b.button.SetPictureNormal(PictureObject::FromImage(image));
     const Rect& r = b.button.State().PictureRect;
     ASSERT_EQ(r, (Rect{17, 8, 22, 11}));
-    EXPECT_EQ(b.px(21, 10), Rgb(250, 0, 0));
-    EXPECT_EQ(b.px(17, 9), Rgb(0, 250, 0));
-    EXPECT_EQ(b.px(18, 9), Rgb(10, 10, 10));
-    EXPECT_EQ(b.px(22, 10), kWhite);
+    EXPECT_EQ(b.Px(21, 10), Rgb(250, 0, 0));
+    EXPECT_EQ(b.Px(17, 9), Rgb(0, 250, 0));
+    EXPECT_EQ(b.Px(18, 9), Rgb(10, 10, 10));
+    EXPECT_EQ(b.Px(22, 10), kWhite);
 }

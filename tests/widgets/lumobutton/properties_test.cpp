@@ -207,26 +207,26 @@ TEST(lumobuttonProperties, ValueAndModeMoveTheDrawState) {
 TEST(lumobuttonProperties, PointerIconAndHand) {
     Loaded l;
     l.button.SetMousePointer(3);
-    EXPECT_EQ(l.hosted.host.mousePointer(), MousePointer::IBeam);
+    EXPECT_EQ(l.hosted.host.GetMousePointer(), MousePointer::IBeam);
     l.button.SetHandPointer(true);
-    EXPECT_EQ(l.hosted.host.mousePointer(), MousePointer::Default);
-    EXPECT_EQ(l.button.MousePointer(), 0);
+    EXPECT_EQ(l.hosted.host.GetMousePointer(), MousePointer::Default);
+    EXPECT_EQ(l.button.GetMousePointer(), 0);
     l.button.MouseMove(0, 0, 5, 5);
-    EXPECT_EQ(l.hosted.host.mousePointer(), MousePointer::Hand);
+    EXPECT_EQ(l.hosted.host.GetMousePointer(), MousePointer::Hand);
     l.button.SetMouseIcon(Square(16));
     EXPECT_FALSE(l.button.HandPointer());
-    EXPECT_EQ(l.button.MousePointer(), 99);
-    EXPECT_EQ(l.hosted.host.mousePointer(), MousePointer::Custom);
+    EXPECT_EQ(l.button.GetMousePointer(), 99);
+    EXPECT_EQ(l.hosted.host.GetMousePointer(), MousePointer::Custom);
     l.button.SetMouseIcon(nullptr);
-    EXPECT_EQ(l.button.MousePointer(), 0);
+    EXPECT_EQ(l.button.GetMousePointer(), 0);
 }
 
 TEST(lumobuttonProperties, CaptionGivesTheAccessKeyToTheHost) {
     Loaded l;
     l.button.SetCaption(QStringLiteral("切换到&Rich"));
-    EXPECT_EQ(l.hosted.host.accessKeys(), "r");
+    EXPECT_EQ(l.hosted.host.AccessKeys(), "r");
     l.button.SetCaption(QStringLiteral("&&plain"));
-    EXPECT_EQ(l.hosted.host.accessKeys(), "");
+    EXPECT_EQ(l.hosted.host.AccessKeys(), "");
 }
 
 TEST(lumobuttonProperties, NewAndLoadedButtonsStartDifferently) {
@@ -286,11 +286,11 @@ TEST(lumobuttonProperties, ThemedStyleFallsBackForGoodWithoutVisualStyles) {
 TEST(lumobuttonProperties, WindowShapeFollowsTheStyle) {
     Loaded l; // 100 x 30
     l.button.SetButtonStyle(1);
-    EXPECT_EQ(l.hosted.host.windowRegion(), Region::FromRect({0, 0, 100, 30}));
+    EXPECT_EQ(l.hosted.host.WindowRegion(), Region::FromRect({0, 0, 100, 30}));
     l.button.SetButtonStyle(3);
-    EXPECT_EQ(l.hosted.host.windowRegion(), Region::FromRoundRect({0, 0, 100, 30}, 3, 3));
+    EXPECT_EQ(l.hosted.host.WindowRegion(), Region::FromRoundRect({0, 0, 100, 30}, 3, 3));
     l.button.SetButtonStyle(10);
-    EXPECT_EQ(l.hosted.host.windowRegion(), Region::FromRoundRect({0, 0, 100, 30}, 4, 4));
+    EXPECT_EQ(l.hosted.host.WindowRegion(), Region::FromRoundRect({0, 0, 100, 30}, 4, 4));
 }
 
 // Each rounded style cuts its four corners alike, and its shape covers the whole button.
@@ -304,15 +304,15 @@ TEST(lumobuttonProperties, RoundedShapesCutAllFourCornersAlike) {
         SCOPED_TRACE(testing::Message() << "style " << c.style);
         Loaded l; // 100 x 30
         l.button.SetButtonStyle(c.style);
-        const Region& shape = l.hosted.host.windowRegion();
-        EXPECT_EQ(shape.boundingRect(), (Rect{0, 0, 100, 30}));
+        const Region& shape = l.hosted.host.WindowRegion();
+        EXPECT_EQ(shape.BoundingRect(), (Rect{0, 0, 100, 30}));
         for (const auto& [x, y] :
              {std::pair{0, 0}, std::pair{99, 0}, std::pair{0, 29}, std::pair{99, 29}}) {
-            EXPECT_EQ(shape.contains(x, y), !c.cut) << x << "," << y;
+            EXPECT_EQ(shape.Contains(x, y), !c.cut) << x << "," << y;
         }
         for (const auto& [x, y] : {std::pair{1, 0}, std::pair{98, 0}, std::pair{0, 1},
                                    std::pair{99, 28}, std::pair{98, 29}}) {
-            EXPECT_TRUE(shape.contains(x, y)) << x << "," << y;
+            EXPECT_TRUE(shape.Contains(x, y)) << x << "," << y;
         }
     }
 }
@@ -320,7 +320,7 @@ TEST(lumobuttonProperties, RoundedShapesCutAllFourCornersAlike) {
 TEST(lumobuttonProperties, TinyButtonsGrowToFifteenPixels) {
     HostedControl<lumobutton> site{QStringLiteral("lumobutton1"), 10, 4};
     site.control.LoadProperties(PropertyBag{});
-    EXPECT_EQ(site.host.surface().width(), 15);
-    EXPECT_EQ(site.host.surface().height(), 15);
+    EXPECT_EQ(site.host.GetSurface().Width(), 15);
+    EXPECT_EQ(site.host.GetSurface().Height(), 15);
     EXPECT_EQ(site.host.width(), 15);
 }

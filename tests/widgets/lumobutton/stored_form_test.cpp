@@ -16,8 +16,9 @@ struct Fixture : testing::Test {
 
 std::string KeysOf(const PropertyBag& bag) {
     QStringList keys;
-    for (const QString& k : bag.keys())
+    for (const QString& k : bag.Keys()) {
         keys << k;
+}
     return keys.join(' ').toStdString();
 }
 
@@ -49,7 +50,7 @@ TEST_F(lumobuttonStoredForm, CaptionEqualToTheSaveDefaultReadsBackAsTheReadDefau
     button.LoadProperties(PropertyBag{});
     button.SetCaption("lumobutton1");
     PropertyBag bag = SavedFrom(button);
-    EXPECT_FALSE(bag.contains("Caption"));
+    EXPECT_FALSE(bag.Contains("Caption"));
     HostedControl<lumobutton> site2{"lumobutton1"};
     lumobutton& back = site2.control;
     back.LoadProperties(bag);
@@ -113,7 +114,7 @@ TEST_F(lumobuttonStoredForm, EverythingComesBackInTheSaveOrder) {
         << "the mouse icon turned the hand pointer off, so it is not written";
 
     // Through the text form of the stored layout and back.
-    const PropertyBag reread = PropertyBag::fromText(bag.toText());
+    const PropertyBag reread = PropertyBag::FromText(bag.ToText());
     HostedControl<lumobutton> site2{"lumobutton1"};
     lumobutton& back = site2.control;
     back.LoadProperties(reread);
@@ -124,16 +125,17 @@ TEST_F(lumobuttonStoredForm, EverythingComesBackInTheSaveOrder) {
     EXPECT_EQ(back.Font(), (FontDesc{"Tahoma", 11, 700}));
     EXPECT_EQ(back.BackColor(), Rgb(1, 2, 3));
     EXPECT_EQ(back.Caption(), "切换到&Rich");
-    EXPECT_EQ(site2.host.accessKeys(), "r");
+    EXPECT_EQ(site2.host.AccessKeys(), "r");
     EXPECT_EQ(back.ForeColor(), Rgb(4, 5, 6));
     EXPECT_EQ(back.ForeColorHover(), Rgb(7, 8, 9));
     EXPECT_EQ(back.Mode(), 2);
     EXPECT_TRUE(back.Value());
-    EXPECT_EQ(back.MousePointer(), 99);
+    EXPECT_EQ(back.GetMousePointer(), 99);
     EXPECT_FALSE(back.HandPointer());
     for (const PictureRef& p :
-         {back.MouseIcon(), back.PictureNormal(), back.PictureHot(), back.PictureDown()})
+         {back.MouseIcon(), back.PictureNormal(), back.PictureHot(), back.PictureDown()}) {
         EXPECT_TRUE(SamePicture(p, picture));
+}
     EXPECT_EQ(back.PictureAlign(), 6);
     EXPECT_EQ(back.PictureEffectOnOver(), 0);
     EXPECT_EQ(back.PictureEffectOnDown(), 1);
@@ -160,11 +162,11 @@ TEST_F(lumobuttonStoredForm, EverythingComesBackInTheSaveOrder) {
 
 TEST_F(lumobuttonStoredForm, UnreadableValuesAreSkipped) {
     PropertyBag bag;
-    bag.setRaw("ButtonStyle", Unreadable{"x"});
-    bag.setRaw("Caption", std::int32_t{5});
-    bag.setRaw("PictureOpacity", std::int16_t{300});
-    bag.setRaw("PictureNormal", Picture{"not an image"});
-    bag.setRaw("ToolTip", QString("kept"));
+    bag.SetRaw("ButtonStyle", Unreadable{"x"});
+    bag.SetRaw("Caption", std::int32_t{5});
+    bag.SetRaw("PictureOpacity", std::int16_t{300});
+    bag.SetRaw("PictureNormal", Picture{"not an image"});
+    bag.SetRaw("ToolTip", QString("kept"));
     HostedControl<lumobutton> site{"lumobutton1"};
     lumobutton& button = site.control;
     button.LoadProperties(bag);
@@ -177,8 +179,8 @@ TEST_F(lumobuttonStoredForm, UnreadableValuesAreSkipped) {
 
 TEST_F(lumobuttonStoredForm, KeysCompareWithoutCaseAndLoadingKeepsStoredColours) {
     PropertyBag bag;
-    bag.setRaw("buttonstyle", std::int32_t{3});
-    bag.setRaw("BACKCOLOR", std::int32_t{0x00112233});
+    bag.SetRaw("buttonstyle", std::int32_t{3});
+    bag.SetRaw("BACKCOLOR", std::int32_t{0x00112233});
     HostedControl<lumobutton> site{"lumobutton1"};
     lumobutton& button = site.control;
     button.LoadProperties(bag);

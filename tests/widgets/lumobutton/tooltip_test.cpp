@@ -22,20 +22,23 @@ TooltipOptions Options(const QString& text) {
 }
 
 QImage Pixels(const TooltipWindow& tip) {
-    return tip.widget()->grab().toImage();
+    return tip.Widget()->grab().toImage();
 }
 
 QRegion Shape(const TooltipWindow& tip) {
-    return tip.widget()->mask();
+    return tip.Widget()->mask();
 }
 
 // The share of the pixels of `area` whose colour is mostly `channel`.
 int CountWhere(const QImage& image, const QRect& area, const std::function<bool(QColor)>& test) {
     int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (test(image.pixelColor(x, y)))
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (test(image.pixelColor(x, y))) {
                 ++n;
+}
+}
+}
     return n;
 }
 
@@ -44,7 +47,7 @@ int CountWhere(const QImage& image, const QRect& area, const std::function<bool(
 TEST(TooltipWindow, RectangularTipHasTheDefaultColoursAndAnOpaqueShadow) {
     SetSystemColourSource(SystemColourSource::Classic);
     TooltipWindow tip(nullptr, Options("切换到富文本页"));
-    const QWidget* w = tip.widget();
+    const QWidget* w = tip.Widget();
     const QImage image = Pixels(tip);
     EXPECT_EQ(image.pixelColor(3, 3), QColor(255, 255, 225));
     EXPECT_EQ(image.pixelColor(0, 0), QColor(0, 0, 0)) << "border";
@@ -70,16 +73,16 @@ TEST(TooltipWindow, BalloonIsRoundedWithAPointerAtTheCursor) {
     EXPECT_TRUE(shape.contains(QPoint(10, 20)));
     EXPECT_TRUE(shape.contains(QPoint(17, 2))) << "the pointer";
     EXPECT_FALSE(shape.contains(QPoint(40, 2)));
-    EXPECT_GT(body.height(), rect.widget()->height());
+    EXPECT_GT(body.height(), rect.Widget()->height());
 
-    balloon.showAt({300, 200});
-    EXPECT_TRUE(balloon.isShown());
-    EXPECT_EQ(balloon.widget()->pos() + QPoint(16, 0), QPoint(300, 216))
+    balloon.ShowAt({300, 200});
+    EXPECT_TRUE(balloon.IsShown());
+    EXPECT_EQ(balloon.Widget()->pos() + QPoint(16, 0), QPoint(300, 216))
         << "the pointer's tip is just below the cursor";
-    rect.showAt({300, 200});
-    EXPECT_EQ(rect.widget()->pos(), QPoint(300, 220)) << "below the cursor";
-    rect.hide();
-    EXPECT_FALSE(rect.isShown());
+    rect.ShowAt({300, 200});
+    EXPECT_EQ(rect.Widget()->pos(), QPoint(300, 220)) << "below the cursor";
+    rect.Hide();
+    EXPECT_FALSE(rect.IsShown());
 }
 
 TEST(TooltipWindow, TitleWithEachIconAndRightToLeft) {
@@ -93,10 +96,12 @@ TEST(TooltipWindow, TitleWithEachIconAndRightToLeft) {
         const int yellow = CountWhere(image, area, [](QColor c) {
             return c.red() > c.blue() + 80 && c.green() > c.blue() + 80;
         });
-        if (blue > red && blue > yellow)
+        if (blue > red && blue > yellow) {
             return 'b';
-        if (red > yellow)
+}
+        if (red > yellow) {
             return 'r';
+}
         return yellow > 0 ? 'y' : '-';
     };
     const QRect iconArea(5, 5, 16, 16);
@@ -109,13 +114,13 @@ TEST(TooltipWindow, TitleWithEachIconAndRightToLeft) {
         o.icon = icon;
         TooltipWindow tip(nullptr, o);
         EXPECT_EQ(dominant(tip, iconArea), expected[icon - 1]) << icon;
-        EXPECT_GT(tip.widget()->height(),
-                  TooltipWindow(nullptr, Options("正文")).widget()->height());
+        EXPECT_GT(tip.Widget()->height(),
+                  TooltipWindow(nullptr, Options("正文")).Widget()->height());
     }
     o.icon = 2;
     o.rightToLeft = true;
     TooltipWindow rtl(nullptr, o);
-    const int w = rtl.widget()->width() - 4; // without the shadow
+    const int w = rtl.Widget()->width() - 4; // without the shadow
     EXPECT_EQ(dominant(rtl, iconArea), '-');
     EXPECT_EQ(dominant(rtl, QRect(w - 21, 5, 16, 16)), 'y') << "the icon moves to the right";
 }
@@ -130,19 +135,19 @@ TEST(TooltipWindow, BackgroundColourAndTheWrapWidth) {
     const QString words = QString("word ").repeated(60);
     TooltipWindow longTip(nullptr, Options(words));
     const int pad = 2 * 4 + 2 + 4; // padding, border, shadow
-    EXPECT_LE(longTip.widget()->width(), 240 + pad);
-    EXPECT_GT(longTip.widget()->width(), 200 + pad);
-    EXPECT_GT(longTip.widget()->height(), 4 * shortTip.widget()->height()) << "wrapped lines";
+    EXPECT_LE(longTip.Widget()->width(), 240 + pad);
+    EXPECT_GT(longTip.Widget()->width(), 200 + pad);
+    EXPECT_GT(longTip.Widget()->height(), 4 * shortTip.Widget()->height()) << "wrapped lines";
     TooltipOptions narrow = Options(words);
     narrow.maxWidth = 120;
-    EXPECT_LE(TooltipWindow(nullptr, narrow).widget()->width(), 120 + pad);
+    EXPECT_LE(TooltipWindow(nullptr, narrow).Widget()->width(), 120 + pad);
 }
 
 TEST(TooltipWindow, EmptyTextShowsNothing) {
     TooltipWindow tip(nullptr, Options(""));
-    ASSERT_NE(tip.widget(), nullptr);
-    tip.showAt({100, 100});
-    EXPECT_FALSE(tip.isShown());
+    ASSERT_NE(tip.Widget(), nullptr);
+    tip.ShowAt({100, 100});
+    EXPECT_FALSE(tip.IsShown());
 }
 
 TEST(lumobuttonTooltip, ShownAfterTheHoverDelayAndHiddenOnLeaving) {
@@ -150,12 +155,12 @@ TEST(lumobuttonTooltip, ShownAfterTheHoverDelayAndHiddenOnLeaving) {
     window.resize(300, 200);
     ControlHost host("lumobutton1", &window);
     host.move(50, 50);
-    host.resizeControl(100, 30);
+    host.ResizeControl(100, 30);
     QWidget other(&window);
     other.setGeometry(200, 120, 80, 60);
     other.setMouseTracking(true);
     lumobutton button(host);
-    host.setControl(&button);
+    host.SetControl(&button);
     button.LoadProperties(PropertyBag{});
     button.SetToolTip("切换页面");
     button.SetTooltipTitle("提示");
@@ -170,28 +175,29 @@ TEST(lumobuttonTooltip, ShownAfterTheHoverDelayAndHiddenOnLeaving) {
     ASSERT_EQ(button.State().DrawState, Hot);
     TooltipWindow* tip = button.TipWindow();
     ASSERT_NE(tip, nullptr);
-    EXPECT_TRUE(tip->options().balloon);
-    EXPECT_EQ(tip->options().title, "提示");
-    EXPECT_EQ(tip->options().icon, 1);
-    EXPECT_EQ(tip->options().backColour, Rgb(250, 250, 250));
-    EXPECT_EQ(tip->options().maxWidth, 240);
-    EXPECT_FALSE(tip->isShown()) << "not before the delay";
-    for (int i = 0; i < 100 && !tip->isShown(); ++i)
+    EXPECT_TRUE(tip->Options().balloon);
+    EXPECT_EQ(tip->Options().title, "提示");
+    EXPECT_EQ(tip->Options().icon, 1);
+    EXPECT_EQ(tip->Options().backColour, Rgb(250, 250, 250));
+    EXPECT_EQ(tip->Options().maxWidth, 240);
+    EXPECT_FALSE(tip->IsShown()) << "not before the delay";
+    for (int i = 0; i < 100 && !tip->IsShown(); ++i) {
         QTest::qWait(30);
-    EXPECT_TRUE(tip->isShown());
+}
+    EXPECT_TRUE(tip->IsShown());
 
     QTest::mouseMove(&other, QPoint(20, 20));
     EXPECT_EQ(button.State().DrawState, Normal);
-    EXPECT_FALSE(tip->isShown());
-    host.setControl(nullptr);
+    EXPECT_FALSE(tip->IsShown());
+    host.SetControl(nullptr);
 }
 
 TEST(lumobuttonTooltip, BlackMeansTheDefaultAndNoTitleMeansNoIcon) {
     QWidget window;
     ControlHost host("lumobutton1", &window);
-    host.resizeControl(100, 30);
+    host.ResizeControl(100, 30);
     lumobutton button(host);
-    host.setControl(&button);
+    host.SetControl(&button);
     button.LoadProperties(PropertyBag{});
     button.SetToolTip("t");
     button.SetToolTipIcon(3);
@@ -202,10 +208,10 @@ TEST(lumobuttonTooltip, BlackMeansTheDefaultAndNoTitleMeansNoIcon) {
     QTest::mouseMove(&host, QPoint(40, 15));
     QTest::mouseMove(&host, QPoint(41, 15));
     ASSERT_NE(button.TipWindow(), nullptr);
-    const TooltipOptions& o = button.TipWindow()->options();
+    const TooltipOptions& o = button.TipWindow()->Options();
     EXPECT_FALSE(o.backColour.has_value());
     EXPECT_EQ(o.icon, 0);
     EXPECT_TRUE(o.rightToLeft);
     EXPECT_FALSE(o.balloon);
-    host.setControl(nullptr);
+    host.SetControl(nullptr);
 }

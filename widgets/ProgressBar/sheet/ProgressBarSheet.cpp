@@ -28,18 +28,18 @@ QImage Render(const BarSpec& b) {
     OffscreenSite site(QStringLiteral("ProgressBar1"), b.width, b.height);
     ProgressBar bar(site);
     bar.InitialiseNew();
-    bar.setText(QStringLiteral("伪原创处理中...."));
-    bar.setPBSCustomeColor1(Rgb(200, 60, 20));
-    bar.setPBSCustomeColor2(Rgb(90, 90, 110));
-    bar.setTheme(b.theme);
-    bar.setOrientations(b.orientation);
-    bar.setTextEffect(b.effect);
-    bar.setTextEffectColor(b.effect == ProgressBar::EffectShadow ? Rgb(255, 255, 255)
+    bar.SetText(QStringLiteral("伪原创处理中...."));
+    bar.SetPBSCustomeColor1(Rgb(200, 60, 20));
+    bar.SetPBSCustomeColor2(Rgb(90, 90, 110));
+    bar.SetTheme(b.theme);
+    bar.SetOrientations(b.orientation);
+    bar.SetTextEffect(b.effect);
+    bar.SetTextEffectColor(b.effect == ProgressBar::EffectShadow ? Rgb(255, 255, 255)
                                                                  : Rgb(255, 255, 0));
-    bar.setTextStyle(b.textStyle);
-    bar.setValue(b.value);
-    bar.setEnabled(b.enabled);
-    return site.shapedImage();
+    bar.SetTextStyle(b.textStyle);
+    bar.SetValue(b.value);
+    bar.SetEnabled(b.enabled);
+    return site.ShapedImage();
 }
 
 } // namespace
@@ -49,8 +49,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
         return 2;
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+}
     QGuiApplication app(argc, argv);
     SetSystemColourSource(SystemColourSource::Classic);
 
@@ -60,8 +61,8 @@ int main(int argc, char** argv) {
         QImage image;
     };
     std::vector<Item> horizontal;
-    for (int theme = 1; theme <= 10; ++theme)
-        for (bool enabled : {true, false})
+    for (int theme = 1; theme <= 10; ++theme) {
+        for (bool enabled : {true, false}) {
             for (auto [w, h] : {std::pair{705, 25}, std::pair{689, 17}}) {
                 const int effect = 1 + (theme - 1) % 5;
                 horizontal.push_back(
@@ -73,27 +74,36 @@ int main(int argc, char** argv) {
                          .arg(enabled ? "" : " disabled"),
                      Render({w, h, theme, 1, effect, theme % 2 ? 3 : 2, enabled, 65})});
             }
-    for (int effect = 0; effect <= 6; ++effect)
-        for (auto [w, h] : {std::pair{705, 25}, std::pair{689, 17}})
+}
+}
+    for (int effect = 0; effect <= 6; ++effect) {
+        for (auto [w, h] : {std::pair{705, 25}, std::pair{689, 17}}) {
             horizontal.push_back({QStringLiteral("effect %1 %2x%3").arg(effect).arg(w).arg(h),
                                   Render({w, h, 8, 1, effect, 3, true, 40})});
+}
+}
     horizontal.push_back(
         {QStringLiteral("orientations 3"), Render({705, 25, 1, 3, 5, 3, true, 50})});
 
     std::vector<Item> vertical;
-    for (int theme = 1; theme <= 10; ++theme)
-        for (bool enabled : {true, false})
-            for (int thickness : {25, 17})
+    for (int theme = 1; theme <= 10; ++theme) {
+        for (bool enabled : {true, false}) {
+            for (int thickness : {25, 17}) {
                 vertical.push_back({QStringLiteral("%1%2").arg(theme).arg(enabled ? "" : "d"),
                                     Render({thickness, 160, theme, 2, 5, 2, enabled, 30})});
+}
+}
+}
 
     int height = margin;
-    for (const Item& i : horizontal)
+    for (const Item& i : horizontal) {
         height += i.image.height() + rowGap;
+}
     height += 20 + 160 + margin;
     int verticalWidth = margin;
-    for (const Item& i : vertical)
+    for (const Item& i : vertical) {
         verticalWidth += i.image.width() + 4;
+}
     const int width = std::max(margin + labelWidth + 705 + margin, verticalWidth + margin);
     QImage sheet(width, height, QImage::Format_ARGB32);
     sheet.fill(qRgb(255, 255, 255));
