@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -122,7 +123,19 @@ struct Utf8Source {
             --b;
         }
         std::size_t at = blockUnits[b / kBlock];
-        for (std::size_t q = b - b % kBlock; q < b; ++q) {
+        std::size_t q = b - b % kBlock;
+        // Eight bytes at a time: each byte but a continuation byte starts a
+        // character, and a lead byte of four (0xF0 and up) starts two units.
+        constexpr uint64_t kHigh = 0x8080808080808080ull;
+        for (; q + 8 <= b; q += 8) {
+            uint64_t v;
+            std::memcpy(&v, data + q, sizeof v);
+            const uint64_t continuation = v & kHigh & ~(v << 1);
+            const uint64_t four = v & (v << 1) & (v << 2) & (v << 3) & kHigh;
+            at += 8 - static_cast<std::size_t>(std::popcount(continuation)) +
+                  static_cast<std::size_t>(std::popcount(four));
+        }
+        for (; q < b; ++q) {
             if ((data[q] & 0xC0) != 0x80) {
                 at += data[q] >= 0xF0 ? 2 : 1;
             }
@@ -700,12 +713,13 @@ struct TextNode {
 
 } // namespace
 
-HtmlArticle::HtmlArticle(std::u16string_view source, Parts parts, Threads threads)
+HtmlArticle::HtmlArticle(std::u16string_view source, Parts parts, Threads threads,
+                         const SpareWork& spare)
     : source_(source) {
-    Build(parts, threads);
+    Build(parts, threads, spare);
 }
 
-void HtmlArticle::Build(Parts parts, Threads threads) {
+void HtmlArticle::Build(Parts parts, Threads threads, const SpareWork& spare) {
     const Scan scan = ScanSource(source_);
     if (scan.depth > kMaxNesting) {
         throw HtmlArticleError("the HTML nests deeper than " + std::to_string(kMaxNesting) +
@@ -717,17 +731,18 @@ void HtmlArticle::Build(Parts parts, Threads threads) {
     std::size_t byteEnd = utf8.bytes.size();
 
     // A whole document: the article is what its own <body> tag holds.
-    auto mentionsBody = [&] {
-        for (std::size_t i = 0; i + 5 <= source_.size(); ++i) {
-            if (source_[i] == u'<' && AsciiLower(source_[i + 1]) == u'b' &&
-                AsciiLower(source_[i + 2]) == u'o' && AsciiLower(source_[i + 3]) == u'd' &&
-                AsciiLower(source_[i + 4]) == u'y') {
+    auto mentionsAnyBody = [&] {
+        for (std::size_t i = source_.find(u'<');
+             i != std::u16string::npos && i + 5 <= source_.size(); i = source_.find(u'<', i + 1)) {
+            if (AsciiLower(source_[i + 1]) == u'b' && AsciiLower(source_[i + 2]) == u'o' &&
+                AsciiLower(source_[i + 3]) == u'd' && AsciiLower(source_[i + 4]) == u'y') {
                 return true;
             }
         }
         return false;
     };
-    if (mentionsBody()) {
+    const bool mentionsBody = mentionsAnyBody();
+    if (mentionsBody) {
         GumboTree document = Parse(utf8.bytes.data(), utf8.bytes.size(), GUMBO_TAG_LAST);
         const GumboNode* html = nullptr;
         for (unsigned i = 0; i < Children(document->document).length; ++i) {
@@ -779,17 +794,37 @@ void HtmlArticle::Build(Parts parts, Threads threads) {
     // A long fragment is parsed in two halves at once when the first half
     // leaves the parser as it found it (see EndsClean); the second half's
     // top-level nodes then follow the first's under one root.
+    std::future<void> spareDone; // waited for before Build returns, or throws
     GumboTree fragment, second;
     GumboNode joinedRoot{};
     std::vector<void*> joinedChildren;
     const GumboNode* root = nullptr;
-    if (const std::size_t split = threads == Threads::Two && !mentionsBody()
-                                      ? SplitPoint(utf8.bytes, kTwoThreadsFrom)
-                                      : 0;
+    if (const std::size_t split =
+            threads == Threads::Two && !mentionsBody ? SplitPoint(utf8.bytes, kTwoThreadsFrom) : 0;
         split != 0) {
         const char* bytes = utf8.bytes.data();
-        std::future<GumboTree> later = std::async(std::launch::async, [&] {
-            return Parse(bytes + split, utf8.bytes.size() - split, GUMBO_TAG_BODY);
+        // The second thread hands its tree over as soon as it has it, and
+        // then does the spare work while this one goes on with the tree.
+        std::promise<GumboTree> secondTree;
+        std::future<GumboTree> later = secondTree.get_future();
+        spareDone = std::async(std::launch::async, [&] {
+            try {
+                secondTree.set_value(
+                    Parse(bytes + split, utf8.bytes.size() - split, GUMBO_TAG_BODY));
+            } catch (...) {
+                secondTree.set_exception(std::current_exception());
+                return;
+            }
+            if (spare) {
+                const std::size_t cut = utf8.AtByte(split);
+                std::vector<SourceRange> literal;
+                for (const SourceRange& range : scan.literal) {
+                    if (range.end > cut) {
+                        literal.push_back({std::max(range.begin, cut), range.end});
+                    }
+                }
+                spare(literal);
+            }
         });
         fragment = Parse(bytes, split, GUMBO_TAG_BODY);
         second = later.get();
@@ -813,6 +848,9 @@ void HtmlArticle::Build(Parts parts, Threads threads) {
         root = RootOf(fragment);
     }
     if (root == nullptr) {
+        if (spareDone.valid()) {
+            spareDone.get();
+        }
         return;
     }
 
@@ -1221,6 +1259,9 @@ void HtmlArticle::Build(Parts parts, Threads threads) {
             continue;
         }
         piece.end = end;
+    }
+    if (spareDone.valid()) {
+        spareDone.get();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -64,9 +65,16 @@ public:
         One, // all on the calling thread
     };
 
+    // Work for the second thread once it has parsed its half, while the
+    // calling thread builds the article: it is given the stretches from the
+    // cut to the end that the tokenizer's rules find to be literal text
+    // (whichever elements hold them). Done before the constructor returns;
+    // never called when the source is parsed in one piece.
+    using SpareWork = std::function<void(const std::vector<SourceRange>& literal)>;
+
     // Throws HtmlArticleError for a source nested deeper than kMaxNesting.
     explicit HtmlArticle(std::u16string_view source, Parts parts = Parts::All,
-                         Threads threads = Threads::Two);
+                         Threads threads = Threads::Two, const SpareWork& spare = {});
 
     const std::u16string& Source() const { return source_; }
     bool IsDocument() const { return document_; }
@@ -120,7 +128,7 @@ public:
     const std::vector<Block>& SentenceBlocks() const { return blocks_; }
 
 private:
-    void Build(Parts parts, Threads threads);
+    void Build(Parts parts, Threads threads, const SpareWork& spare);
 
     std::u16string source_;
     bool document_ = false;

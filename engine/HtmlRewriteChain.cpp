@@ -273,6 +273,87 @@ bool FreeMarks(std::u16string_view text, char16_t& open, char16_t& close) {
     return true;
 }
 
+// Plain replacement done ahead of time on stretches of the source's
+// literal text, before the shuffle decides which runs there will be. Each
+// stretch is cut after every "。": when no word and no replacement holds
+// one, no match can take in a "。" and no entry can make or remove one, so
+// any text cut after its "。"s is replaced as its pieces are, one by one.
+// A run made of whole pieces is then their replacements joined.
+class Ahead {
+public:
+    bool Usable() const { return usable_; }
+
+    void Replace(const std::u16string& html, const std::vector<SourceRange>& literal,
+                 const DictTable& table) {
+        for (const DictTable::Entry& entry : table.Entries()) {
+            if (entry.word.find(u'。') != std::u16string::npos ||
+                entry.replacement.find(u'。') != std::u16string::npos) {
+                return;
+            }
+        }
+        for (const SourceRange& range : literal) {
+            std::size_t begin = range.begin;
+            for (std::size_t at = range.begin; at < range.end; ++at) {
+                if (html[at] == u'。') {
+                    pieces_.push_back({begin, at + 1});
+                    begin = at + 1;
+                }
+            }
+            if (begin < range.end) {
+                pieces_.push_back({begin, range.end});
+            }
+        }
+        std::vector<std::u16string> texts;
+        texts.reserve(pieces_.size());
+        std::array<bool, kGapCount> used{};
+        for (const DictTable::Entry& entry : table.Entries()) {
+            MarkGaps(entry.word, used);
+            MarkGaps(entry.replacement, used);
+        }
+        for (const SourceRange& piece : pieces_) {
+            texts.emplace_back(html, piece.begin, piece.Size());
+            MarkGaps(texts.back(), used);
+        }
+        auto free = std::find(used.begin(), used.end(), false);
+        if (free == used.end()) {
+            return;
+        }
+        const char16_t gap = GapChar(static_cast<std::size_t>(free - used.begin()));
+        NullProgress silent;
+        SplitRuns(ReplaceSynonyms(JoinRuns(texts, 0, texts.size(), gap), table, silent), gap, texts,
+                  0, texts.size());
+        replaced_ = std::move(texts);
+        usable_ = true;
+    }
+
+    // Appends the replacement of [begin, end) when it is made of whole
+    // pieces; false when it is not.
+    bool Append(std::size_t begin, std::size_t end, std::u16string& out) const {
+        auto it = std::lower_bound(
+            pieces_.begin(), pieces_.end(), begin,
+            [](const SourceRange& piece, std::size_t at) { return piece.begin < at; });
+        if (it == pieces_.end() || it->begin != begin) {
+            return false;
+        }
+        auto last = it;
+        while (last->end < end && last + 1 != pieces_.end() && (last + 1)->begin == last->end) {
+            ++last;
+        }
+        if (last->end != end) {
+            return false;
+        }
+        for (auto piece = it; piece <= last; ++piece) {
+            out += replaced_[static_cast<std::size_t>(piece - pieces_.begin())];
+        }
+        return true;
+    }
+
+private:
+    bool usable_ = false;
+    std::vector<SourceRange> pieces_; // ascending
+    std::vector<std::u16string> replaced_;
+};
+
 } // namespace
 
 void ReplaceSynonymsInRuns(std::vector<std::u16string>& runs, const DictTable& table,
@@ -297,8 +378,22 @@ std::optional<std::u16string> RewriteHtmlChain(const std::u16string& html, Separ
     if (html.size() < kMinimumRewriteLength) {
         return std::nullopt;
     }
-    const HtmlArticle article(html, texts != nullptr ? HtmlArticle::Parts::Text
-                                                     : HtmlArticle::Parts::Structure);
+    // Plain replacement of a long article starts early: the second thread,
+    // once its half of the parse is done, replaces the literal text it
+    // found (see Ahead), and the runs made of that text need nothing more.
+    Ahead ahead;
+    const bool plain = synonyms && settings.report == nullptr && !settings.wholeWords &&
+                       !settings.protectTokens && settings.protectedTerms.empty() && !settings.vary;
+    HtmlArticle::SpareWork spare;
+    if (plain) {
+        table.Automaton(); // built here, before two threads read it
+        spare = [&](const std::vector<SourceRange>& literal) {
+            ahead.Replace(html, literal, table);
+        };
+    }
+    const HtmlArticle article(
+        html, texts != nullptr ? HtmlArticle::Parts::Text : HtmlArticle::Parts::Structure,
+        HtmlArticle::Threads::Two, spare);
     if (settings.report != nullptr) {
         *settings.report = SynonymReport{};
     }
@@ -364,12 +459,14 @@ std::optional<std::u16string> RewriteHtmlChain(const std::u16string& html, Separ
     const std::vector<Segment>& segments = plan.Segments();
     std::vector<std::u16string> runs;
     std::vector<std::size_t> runOf(segments.size(), 0);
+    std::vector<std::size_t> runStart; // its first segment
     for (std::size_t i = 0; i < segments.size(); ++i) {
         if (segments[i].kind != Kind::Literal) {
             continue;
         }
         if (i == 0 || segments[i - 1].kind != Kind::Literal) {
             runs.emplace_back();
+            runStart.push_back(i);
         }
         runOf[i] = runs.size() - 1;
         runs.back().append(html, segments[i].begin, segments[i].end - segments[i].begin);
@@ -377,7 +474,28 @@ std::optional<std::u16string> RewriteHtmlChain(const std::u16string& html, Separ
     std::vector<std::u16string> replaced;
     RunsReport runsReport;
     const bool reporting = synonyms && settings.report != nullptr;
-    if (synonyms) {
+    if (synonyms && ahead.Usable()) {
+        // The runs replaced ahead are taken as they are; the others are
+        // replaced now, with the progress and yields of the one call.
+        replaced.resize(runs.size());
+        std::vector<std::u16string> rest;
+        std::vector<std::size_t> restOf;
+        for (std::size_t r = 0; r < runs.size(); ++r) {
+            bool whole = true;
+            for (std::size_t i = runStart[r];
+                 whole && i < segments.size() && segments[i].kind == Kind::Literal; ++i) {
+                whole = ahead.Append(segments[i].begin, segments[i].end, replaced[r]);
+            }
+            if (!whole) {
+                rest.push_back(runs[r]);
+                restOf.push_back(r);
+            }
+        }
+        ReplaceRuns(rest, table, progress, yield, settings, random, nullptr);
+        for (std::size_t k = 0; k < rest.size(); ++k) {
+            replaced[restOf[k]] = std::move(rest[k]);
+        }
+    } else if (synonyms) {
         replaced = runs;
         ReplaceRuns(replaced, table, progress, yield, settings, random,
                     reporting ? &runsReport : nullptr);

@@ -407,21 +407,24 @@ TEST(RewriteHtmlChainGenerated, ShufflesWithSynonymsKeepTheMarkup) {
 }
 
 // Long articles take other ways through the chain (the parse and the synonym
-// step share the work out); what comes out, and the progress reported, must
-// be what a short article's way gives.
-TEST(RewriteHtmlChainGenerated, LongArticlesGiveWhatShortOnesDo) {
+// step share the work out between two threads, and replacement starts
+// before the shuffle); what comes out, and the progress reported, must be
+// what the one-thread way gives. A protected term that never occurs takes
+// the chain that way.
+TEST(RewriteHtmlChainGenerated, LongArticlesGiveWhatTheOneThreadWayGives) {
     Generator generator(777);
-    RandomSource random(3);
     RecordingProgress shortReports;
     {
-        const Article a = generator.Make();
-        Article padded = a;
+        Article padded = generator.Make();
         padded.tokens.push_back({Token::Text, std::u16string(kMinimumRewriteLength, u'好')});
+        RandomSource random(3);
         RewriteHtmlChain(padded.Source(), Separator::None, true, Table(), shortReports, {}, random);
     }
-    for (int round = 0; round < 4; ++round) {
+    SynonymSettings oneThread;
+    oneThread.protectedTerms = {u"\uFDEF\uFDEE"};
+    for (int round = 0; round < 3; ++round) {
         Article a;
-        while (a.Source().size() < 150'000) {
+        while (Utf8(a.Source()).size() < 2 * HtmlArticle::kTwoThreadsFrom) {
             if (!a.tokens.empty()) {
                 a.tokens.push_back({Token::Markup, u"\r\n"});
             }
@@ -429,12 +432,23 @@ TEST(RewriteHtmlChainGenerated, LongArticlesGiveWhatShortOnesDo) {
             a.tokens.insert(a.tokens.end(), next.tokens.begin(), next.tokens.end());
         }
         const std::u16string html = a.Source();
-        RecordingProgress reports;
-        const std::optional<std::u16string> out =
-            RewriteHtmlChain(html, Separator::None, true, Table(), reports, {}, random);
-        ASSERT_TRUE(out);
-        EXPECT_EQ(*out, Expected(a)) << "round " << round;
-        EXPECT_EQ(Markup(*out), Markup(html)) << "round " << round;
-        EXPECT_EQ(reports.calls, shortReports.calls) << "round " << round;
+        for (Separator separator : {Separator::None, Separator::Paragraph, Separator::Sentence}) {
+            SCOPED_TRACE("round " + std::to_string(round) + ", separator " +
+                         std::to_string(static_cast<int>(separator)));
+            RecordingProgress reports, oneThreadReports;
+            RandomSource random(round), sameRandom(round);
+            const std::optional<std::u16string> out =
+                RewriteHtmlChain(html, separator, true, Table(), reports, {}, random);
+            const std::optional<std::u16string> expected = RewriteHtmlChain(
+                html, separator, true, Table(), oneThread, oneThreadReports, {}, sameRandom);
+            ASSERT_TRUE(out && expected);
+            EXPECT_EQ(*out, *expected);
+            EXPECT_EQ(reports.calls, oneThreadReports.calls);
+            if (separator == Separator::None) {
+                EXPECT_EQ(Markup(*out), Markup(html));
+                EXPECT_EQ(*out, Expected(a));
+                EXPECT_EQ(reports.calls, shortReports.calls);
+            }
+        }
     }
 }
