@@ -794,6 +794,8 @@ void HtmlArticle::Build(Parts parts, Threads threads, const SpareWork& spare) {
     // A long fragment is parsed in two halves at once when the first half
     // leaves the parser as it found it (see EndsClean); the second half's
     // top-level nodes then follow the first's under one root.
+    // Both live until the second thread is done with them.
+    std::promise<GumboTree> secondTree;
     std::future<void> spareDone; // waited for before Build returns, or throws
     GumboTree fragment, second;
     GumboNode joinedRoot{};
@@ -805,9 +807,9 @@ void HtmlArticle::Build(Parts parts, Threads threads, const SpareWork& spare) {
         const char* bytes = utf8.bytes.data();
         // The second thread hands its tree over as soon as it has it, and
         // then does the spare work while this one goes on with the tree.
-        std::promise<GumboTree> secondTree;
         std::future<GumboTree> later = secondTree.get_future();
-        spareDone = std::async(std::launch::async, [&] {
+        // `bytes` and `split` by value: the task outlives this block.
+        spareDone = std::async(std::launch::async, [&, bytes, split] {
             try {
                 secondTree.set_value(
                     Parse(bytes + split, utf8.bytes.size() - split, GUMBO_TAG_BODY));
