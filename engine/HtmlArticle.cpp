@@ -9,6 +9,7 @@
 #include <future>
 #include <gumbo.h>
 #include <memory>
+#include <system_error>
 
 namespace rewrix::engine {
 
@@ -1264,6 +1265,17 @@ void HtmlArticle::Build(Parts parts, Threads threads, const SpareWork& spare) {
     }
     if (spareDone.valid()) {
         spareDone.get();
+        // A tree this long takes a while to free, node by node: the second
+        // thread does it while the caller goes on (the destructor waits).
+        try {
+            cleanup_ = std::async(std::launch::async, [first = std::move(fragment),
+                                                       last = std::move(second)]() mutable {
+                first.reset();
+                last.reset();
+            });
+        } catch (const std::system_error&) {
+            // No thread to be had: the trees are freed here.
+        }
     }
 }
 
