@@ -353,18 +353,17 @@ int RunCli(const std::vector<std::string>& args) {
         std::optional<std::u16string> rewritten;
         if (o.html) {
             try {
-                rewritten =
-                    engine::RewriteHtmlChain(text, o.shuffle, o.synonyms, table, synonymSettings,
-                                             progress, {}, engine::RandomSource::Program(),
-                                             o.report ? &htmlTexts : nullptr);
+                rewritten = engine::RewriteHtmlChain(
+                    text, o.shuffle, o.synonyms, table, synonymSettings, progress, {},
+                    engine::RandomSource::Program(), o.report ? &htmlTexts : nullptr);
             } catch (const engine::HtmlArticleError& error) {
                 Report(DisplayName(input) + ": " + error.what() + "; nothing was written");
                 status = kExitFailed;
                 continue;
             }
         } else {
-            rewritten = engine::RewriteChain(text, o.shuffle, o.synonyms, table, synonymSettings,
-                                             progress);
+            rewritten =
+                engine::RewriteChain(text, o.shuffle, o.synonyms, table, synonymSettings, progress);
         }
         if (rewritten) {
             text = std::move(*rewritten);

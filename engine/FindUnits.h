@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstddef>
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <string_view>
 
@@ -15,8 +15,7 @@ namespace rewrix::engine {
 // npos: what std::u16string_view::find gives, found eight code units at a
 // time by testing a word's first and last unit together, which rules out
 // nearly every place of an article at once.
-inline std::size_t FindUnits(std::u16string_view text, std::u16string_view word,
-                             std::size_t from) {
+inline std::size_t FindUnits(std::u16string_view text, std::u16string_view word, std::size_t from) {
     const std::size_t n = text.size();
     const std::size_t m = word.size();
     if (m == 0 || m > n || from > n - m) {

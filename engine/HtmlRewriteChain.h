@@ -63,8 +63,8 @@ struct HtmlTextContents {
 // for them only when a report or `texts` is asked for.
 std::optional<std::u16string> RewriteHtmlChain(const std::u16string& html, Separator separator,
                                                bool synonyms, const DictTable& table,
-                                               const SynonymSettings& settings,
-                                               Progress& progress, const YieldHook& yield = {},
+                                               const SynonymSettings& settings, Progress& progress,
+                                               const YieldHook& yield = {},
                                                RandomSource& random = RandomSource::Program(),
                                                HtmlTextContents* texts = nullptr);
 

@@ -7,8 +7,7 @@
 
 namespace rewrix::engine {
 
-MarkedText::MarkedText(const std::u16string& input, const SynonymOptions& options)
-    : text_(input) {
+MarkedText::MarkedText(const std::u16string& input, const SynonymOptions& options) : text_(input) {
     const std::size_t n = input.size();
     checkBoundaries_ = options.boundaries.has_value();
     if (checkBoundaries_ || !options.protectedSpans.empty()) {
@@ -132,7 +131,8 @@ void MarkedText::Replace(const std::vector<Occurrence>& occurrences, std::size_t
         if (written) {
             std::ptrdiff_t shift = 0;
             for (const Occurrence& o : occurrences) {
-                const std::size_t start = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(o.at) + shift);
+                const std::size_t start =
+                    static_cast<std::size_t>(static_cast<std::ptrdiff_t>(o.at) + shift);
                 written->push_back({start, start + o.replacement.size()});
                 shift += static_cast<std::ptrdiff_t>(o.replacement.size()) -
                          static_cast<std::ptrdiff_t>(length);

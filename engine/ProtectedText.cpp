@@ -27,13 +27,14 @@ bool IsDigit(char16_t c) {
     return c >= u'0' && c <= u'9';
 }
 
-bool IsAlnum(char16_t c) { return IsLatinLetter(c) || IsDigit(c); }
+bool IsAlnum(char16_t c) {
+    return IsLatinLetter(c) || IsDigit(c);
+}
 
 // Marks that may stand between two letters or digits of one token.
 bool IsInnerMark(char16_t c) {
     c = Narrow(c);
-    return c == u'.' || c == u'-' || c == u'_' || c == u'/' || c == u':' || c == u'+' ||
-           c == u'%';
+    return c == u'.' || c == u'-' || c == u'_' || c == u'/' || c == u':' || c == u'+' || c == u'%';
 }
 
 // Marks that may also end one (C++, 50%).
@@ -53,8 +54,8 @@ bool IsCountingWord(char16_t c) {
 
 // What may stand in a web address; its end is trimmed of closing punctuation.
 bool IsUrlChar(char16_t c) {
-    return c < 0x80 && c > 0x20 && c != u'"' && c != u'<' && c != u'>' && c != u'\\' &&
-           c != u'^' && c != u'`' && c != u'{' && c != u'|' && c != u'}';
+    return c < 0x80 && c > 0x20 && c != u'"' && c != u'<' && c != u'>' && c != u'\\' && c != u'^' &&
+           c != u'`' && c != u'{' && c != u'|' && c != u'}';
 }
 
 bool IsEmailLocalChar(char16_t c) {
@@ -62,7 +63,9 @@ bool IsEmailLocalChar(char16_t c) {
            c == u'-';
 }
 
-bool IsDomainChar(char16_t c) { return (c < 0x80 && IsAlnum(c)) || c == u'.' || c == u'-'; }
+bool IsDomainChar(char16_t c) {
+    return (c < 0x80 && IsAlnum(c)) || c == u'.' || c == u'-';
+}
 
 bool StartsWithCaseless(std::u16string_view text, std::size_t at, std::u16string_view prefix) {
     if (text.size() - at < prefix.size()) {
@@ -100,8 +103,8 @@ std::size_t UrlEnd(std::u16string_view text, std::size_t at) {
         ++end;
     }
     // A sentence's own full stop or closing bracket is no part of the address.
-    while (end > body && std::u16string_view(u".,;:!?)]'").find(text[end - 1]) !=
-                             std::u16string_view::npos) {
+    while (end > body &&
+           std::u16string_view(u".,;:!?)]'").find(text[end - 1]) != std::u16string_view::npos) {
         --end;
     }
     return end > body ? end : at;

@@ -20,12 +20,16 @@ bool IsWhiteSpace(char32_t c) {
     if (c < 0x85) {
         return false;
     }
-    return c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) ||
-           c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+    return c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 ||
+           c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
-bool IsHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
-bool IsLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+bool IsHighSurrogate(char16_t u) {
+    return u >= 0xD800 && u <= 0xDBFF;
+}
+bool IsLowSurrogate(char16_t u) {
+    return u >= 0xDC00 && u <= 0xDFFF;
+}
 
 // Calls `f` with each code point of `text`, a lone surrogate as its own value.
 template <typename F> void ForEachCodePoint(std::u16string_view text, F&& f) {
@@ -41,7 +45,9 @@ template <typename F> void ForEachCodePoint(std::u16string_view text, F&& f) {
     }
 }
 
-inline std::uint64_t FnvByte(std::uint64_t h, unsigned byte) { return (h ^ byte) * kFnvPrime; }
+inline std::uint64_t FnvByte(std::uint64_t h, unsigned byte) {
+    return (h ^ byte) * kFnvPrime;
+}
 
 inline std::uint64_t FnvCodePoint(std::uint64_t h, char32_t c) {
     if (c >= 0xD800 && c <= 0xDFFF) {
@@ -227,8 +233,8 @@ ShingleComparison Compare(const std::vector<std::uint32_t>& symbols,
             const std::size_t n = std::min(kBatch, shingles - first);
             for (std::size_t j = 0; j < n; ++j) {
                 if (length == kShingleLength) {
-                    key = ((key << bits) | symbols[begin + first + j + kShingleLength - 1]) &
-                          keyMask;
+                    key =
+                        ((key << bits) | symbols[begin + first + j + kShingleLength - 1]) & keyMask;
                 }
                 keys[j] = key;
                 homes[j] = set.Home(key);
@@ -246,15 +252,14 @@ ShingleComparison Compare(const std::vector<std::uint32_t>& symbols,
         votesA.Add(hash);
         ++result.all;
     });
-    run(countA, lengthB, shinglesB, ShingleSet<Key>::kInB,
-        [&](std::uint64_t hash, Key before) {
-            votesB.Add(hash);
-            if (before & ShingleSet<Key>::kInA) {
-                ++result.shared;
-            } else {
-                ++result.all;
-            }
-        });
+    run(countA, lengthB, shinglesB, ShingleSet<Key>::kInB, [&](std::uint64_t hash, Key before) {
+        votesB.Add(hash);
+        if (before & ShingleSet<Key>::kInA) {
+            ++result.shared;
+        } else {
+            ++result.all;
+        }
+    });
     result.fingerprintA = votesA.Fingerprint();
     result.fingerprintB = votesB.Fingerprint();
     return result;
@@ -311,9 +316,9 @@ ShingleComparison CompareShingles(std::u16string_view a, std::u16string_view b) 
 }
 
 double RewriteFigures::Changed() const {
-    return articleCodePoints == 0 ? 0.0
-                                  : static_cast<double>(removedCodePoints) /
-                                        static_cast<double>(articleCodePoints);
+    return articleCodePoints == 0
+               ? 0.0
+               : static_cast<double>(removedCodePoints) / static_cast<double>(articleCodePoints);
 }
 
 double RewriteFigures::Similarity() const {

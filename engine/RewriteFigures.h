@@ -27,10 +27,10 @@ namespace rewrix::engine {
 
 // The two texts' shingle sets side by side.
 struct ShingleComparison {
-    std::size_t shared = 0;             // |S(A) ∩ S(B)|
-    std::size_t all = 1;                // |S(A) ∪ S(B)|, never 0
-    std::uint64_t fingerprintA = 0;     // SimHash of A
-    std::uint64_t fingerprintB = 0;     // SimHash of B
+    std::size_t shared = 0;         // |S(A) ∩ S(B)|
+    std::size_t all = 1;            // |S(A) ∪ S(B)|, never 0
+    std::uint64_t fingerprintA = 0; // SimHash of A
+    std::uint64_t fingerprintB = 0; // SimHash of B
 
     int Distance() const { return std::popcount(fingerprintA ^ fingerprintB); }
 };

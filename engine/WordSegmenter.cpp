@@ -21,7 +21,8 @@ WordSegmenter::WordSegmenter(std::unique_ptr<Impl> impl) : impl_(std::move(impl)
 
 WordSegmenter::~WordSegmenter() = default;
 
-std::filesystem::path WordSegmenter::ShippedDictionary(const std::filesystem::path& programDirectory) {
+std::filesystem::path
+WordSegmenter::ShippedDictionary(const std::filesystem::path& programDirectory) {
     return programDirectory / "data" / "segmenter" / "jieba.dict.utf8";
 }
 
@@ -47,8 +48,7 @@ bool CheckDictionary(const std::filesystem::path& path, std::string& error) {
         const std::size_t second =
             first == std::string::npos ? std::string::npos : line.find(' ', first + 1);
         const bool shaped = second != std::string::npos && first > 0 &&
-                            line.find(' ', second + 1) == std::string::npos &&
-                            second > first + 1 &&
+                            line.find(' ', second + 1) == std::string::npos && second > first + 1 &&
                             line.find_first_not_of("0123456789.", first + 1) == second;
         if (!shaped) {
             error = path.string() + ": line " + std::to_string(number) +
@@ -130,8 +130,8 @@ std::vector<std::size_t> PieceBoundaries(const cppjieba::MPSegment& segment,
     segment.Cut(utf8, words);
     std::vector<std::size_t> boundaries{0};
     for (const cppjieba::Word& w : words) {
-        for (std::size_t end : {std::size_t{w.unicode_offset},
-                                std::size_t{w.unicode_offset} + w.unicode_length}) {
+        for (std::size_t end :
+             {std::size_t{w.unicode_offset}, std::size_t{w.unicode_offset} + w.unicode_length}) {
             if (end < unitOf.size() && unitOf[end] > boundaries.back()) {
                 boundaries.push_back(unitOf[end]);
             }
@@ -196,9 +196,9 @@ std::vector<std::size_t> WordSegmenter::Boundaries(std::u16string_view text) con
         return found;
     };
     constexpr std::size_t kPiecesPerThread = 16;
-    const std::size_t threads = std::clamp<std::size_t>(
-        std::min<std::size_t>(std::thread::hardware_concurrency(), 4), 1,
-        std::max<std::size_t>(pieces.size() / kPiecesPerThread, 1));
+    const std::size_t threads =
+        std::clamp<std::size_t>(std::min<std::size_t>(std::thread::hardware_concurrency(), 4), 1,
+                                std::max<std::size_t>(pieces.size() / kPiecesPerThread, 1));
     std::vector<std::future<std::vector<std::size_t>>> others;
     for (std::size_t t = 1; t < threads; ++t) {
         const std::size_t first = pieces.size() * t / threads;

@@ -49,14 +49,14 @@ QString AppSettings::FileName() const {
 bool AppSettings::Bool(const QString& key, bool fallback) const {
     if (ignored_) {
         return fallback;
-}
+    }
     const QString text = AsText(settings_->value(key)).trimmed().toLower();
     if (text == QLatin1String("true") || text == QLatin1String("1")) {
         return true;
-}
+    }
     if (text == QLatin1String("false") || text == QLatin1String("0")) {
         return false;
-}
+    }
     return fallback;
 }
 
@@ -68,12 +68,12 @@ void AppSettings::SetBool(const QString& key, bool value) {
 int AppSettings::Int(const QString& key, int fallback, int min, int max) const {
     if (ignored_) {
         return fallback;
-}
+    }
     bool ok = false;
     const qlonglong number = AsText(settings_->value(key)).trimmed().toLongLong(&ok);
     if (!ok || number < min || number > max) {
         return fallback;
-}
+    }
     return static_cast<int>(number);
 }
 
@@ -85,7 +85,7 @@ void AppSettings::SetInt(const QString& key, int value) {
 QString AppSettings::String(const QString& key, const QString& fallback) const {
     if (ignored_) {
         return fallback;
-}
+    }
     const QString text = AsText(settings_->value(key));
     return text.isNull() ? fallback : text;
 }
@@ -98,18 +98,18 @@ void AppSettings::SetString(const QString& key, const QString& value) {
 QStringList AppSettings::Strings(const QString& key) const {
     if (ignored_) {
         return {};
-}
+    }
     const QVariant value = settings_->value(key);
     if (value.typeId() == QMetaType::QStringList) {
         return value.toStringList();
-}
+    }
     if (value.typeId() == QMetaType::QVariantList) {
         QStringList strings;
         for (const QVariant& item : value.toList()) {
             const QString text = AsText(item);
             if (!text.isNull()) {
                 strings.append(text);
-}
+            }
         }
         return strings;
     }

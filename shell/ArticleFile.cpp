@@ -47,7 +47,7 @@ ArticleEncoding Detect(const QByteArray& bytes) {
                               ArticleEncoding::Utf16Le, ArticleEncoding::Utf16Be}) {
         if (StartsWith(bytes, MarkOf(e))) {
             return e;
-}
+        }
     }
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     // The decoder works only when its result is taken.
@@ -84,7 +84,7 @@ QString WithoutLoneSurrogates(const QString& text) {
         }
         if (c.isSurrogate()) {
             out[i] = QChar(QChar::ReplacementCharacter);
-}
+        }
     }
     return out;
 }
@@ -130,7 +130,7 @@ DecodedArticle DecodeArticle(const QByteArray& bytes, ArticleEncoding encoding) 
     const std::string_view mark = MarkOf(result.encoding);
     if (StartsWith(body, mark)) {
         body.remove(0, static_cast<qsizetype>(mark.size()));
-}
+    }
     const bool utf16 =
         result.encoding == ArticleEncoding::Utf16Le || result.encoding == ArticleEncoding::Utf16Be;
     if (!utf16 && body.contains('\0')) {
@@ -173,7 +173,7 @@ DecodedArticle ReadArticleFile(const QString& path, ArticleEncoding encoding) {
     };
     if (info.size() > kMaxArticleBytes) {
         return tooLarge(info.size());
-}
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         refused.refusal =
@@ -188,7 +188,7 @@ DecodedArticle ReadArticleFile(const QString& path, ArticleEncoding encoding) {
     }
     if (bytes.size() > kMaxArticleBytes) {
         return tooLarge(bytes.size());
-}
+    }
     return DecodeArticle(bytes, encoding);
 }
 
@@ -205,7 +205,7 @@ std::optional<QByteArray> EncodeArticle(const QString& text, SaveEncoding encodi
         if (!bytes) {
             if (lacking != nullptr) {
                 *lacking = QString::fromStdU16String(platform::DescribeCharacter(bad.character));
-}
+            }
             return std::nullopt;
         }
         return QByteArray::fromStdString(*bytes);
@@ -215,7 +215,7 @@ std::optional<QByteArray> EncodeArticle(const QString& text, SaveEncoding encodi
             platform::Charset::Gb18030().Encode(clean.toStdU16String());
         if (!bytes) {
             return std::nullopt;
-}
+        }
         return QByteArray::fromStdString(*bytes);
     }
     }
@@ -256,7 +256,7 @@ QString FailureReason(const QString& systemReason, bool writing) {
                      : writing            ? QStringLiteral("没有写入权限")
                                           : QStringLiteral("没有读取权限"),
                      trimmed);
-}
+        }
     }
     return trimmed;
 }

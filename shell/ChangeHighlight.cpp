@@ -24,7 +24,7 @@ ChangeHighlight::ChangeHighlight(QPlainTextEdit& box) : QObject(&box), box_(box)
             [this](int, int removed, int added) {
                 if ((removed != 0 || added != 0) && !changes_.empty()) {
                     Clear();
-}
+                }
             });
 }
 
@@ -50,12 +50,12 @@ void ChangeHighlight::Clear() {
 }
 
 QString ChangeHighlight::OriginalAt(int position) const {
-    auto after = std::upper_bound(
-        changes_.begin(), changes_.end(), position,
-        [](int p, const HighlightedChange& change) { return p < change.begin; });
+    auto after =
+        std::upper_bound(changes_.begin(), changes_.end(), position,
+                         [](int p, const HighlightedChange& change) { return p < change.begin; });
     if (after == changes_.begin()) {
         return {};
-}
+    }
     const HighlightedChange& change = *std::prev(after);
     return position < change.end ? change.original : QString();
 }
@@ -63,7 +63,7 @@ QString ChangeHighlight::OriginalAt(int position) const {
 bool ChangeHighlight::eventFilter(QObject* watched, QEvent* event) {
     if (watched != box_.viewport() || event->type() != QEvent::ToolTip || changes_.empty()) {
         return QObject::eventFilter(watched, event);
-}
+    }
     auto* help = static_cast<QHelpEvent*>(event);
     // The character under the pointer: the cursor position nearest to it is
     // on its left or its right edge.
@@ -72,15 +72,15 @@ bool ChangeHighlight::eventFilter(QObject* watched, QEvent* event) {
     int position = cursor.position();
     if (help->pos().x() < edge.x() && position > 0) {
         --position;
-}
+    }
     const QString original = OriginalAt(position);
     if (original.isNull()) {
         QToolTip::hideText();
         return true;
     }
     QToolTip::showText(help->globalPos(),
-                       QStringLiteral("原文：") + (original.isEmpty() ? QStringLiteral("（空）")
-                                                                     : original),
+                       QStringLiteral("原文：") +
+                           (original.isEmpty() ? QStringLiteral("（空）") : original),
                        box_.viewport());
     return true;
 }

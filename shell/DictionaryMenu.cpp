@@ -56,7 +56,7 @@ std::optional<std::u16string> ReadDictionary(const QString& file, QString* why) 
     textio::FSO reader;
     if (reader.OpenFile(NativePath(file))) {
         return reader.GetFileText();
-}
+    }
     *why = FromU16(reader.GetErrorInfo());
     return std::nullopt;
 }
@@ -172,7 +172,7 @@ void FrmMain::CheckDictionary() {
             [self, file, text, summary, readable = report.has_value(), found] {
                 if (self) {
                     self->ShowDictionaryReport(file, text, summary, readable, found);
-}
+                }
             },
             Qt::QueuedConnection);
     }).detach();
@@ -228,7 +228,7 @@ void FrmMain::BuildDictionaryMenu() {
                                        QStringLiteral("词典文件 (*.dict *.txt);;所有文件 (*)"));
         if (!file.isEmpty()) {
             OpenDictionary(file);
-}
+        }
     });
 
     QAction* restore = AddDictionaryAction(QStringLiteral("恢复默认词典(&R)"));

@@ -89,16 +89,16 @@ QString EditorBridge::Run(const QString& action, const QString& script) {
     const QString code = result.value(0).toString();
     if (code == QLatin1String("late")) {
         noAnswer();
-}
+    }
     if (code == QLatin1String("noframe")) {
         fail(Reason::NoFrame, QStringLiteral("编辑器页面中没有编辑框。"));
-}
+    }
     if (code == QLatin1String("nobody")) {
         fail(Reason::NoBody, QStringLiteral("编辑框中没有正文区域。"));
-}
+    }
     if (code != QLatin1String("ok") || result.size() != 2) {
         fail(Reason::ScriptError, QStringLiteral("编辑器页面返回了无法识别的结果。"));
-}
+    }
     return result.at(1).toString();
 }
 

@@ -32,7 +32,8 @@ class EditorBridge {
 public:
     static constexpr std::chrono::milliseconds kDefaultLimit{5000};
 
-    explicit EditorBridge(BrowserPane& webBrowser2, std::chrono::milliseconds limit = kDefaultLimit);
+    explicit EditorBridge(BrowserPane& webBrowser2,
+                          std::chrono::milliseconds limit = kDefaultLimit);
 
     QString GetEditorHtml();
     // On the program's editor page the write is one step of the editor's undo history

@@ -47,10 +47,10 @@ QVariant CallEditor(BrowserPane& webBrowser2, const QString& function,
     const QVariantList result = answer.value.toList();
     if (result.value(0).toString() == QLatin1String("noapi")) {
         fail(Reason::ScriptError, QStringLiteral("编辑器页面不提供这个命令（%1）。").arg(function));
-}
+    }
     if (result.value(0).toString() != QLatin1String("ok")) {
         fail(Reason::ScriptError, QStringLiteral("编辑器页面返回了无法识别的结果。"));
-}
+    }
     return result.value(1);
 }
 

@@ -13,7 +13,7 @@ void FetchInfo(const InfoTarget& target, const QUrl& address, std::chrono::milli
     HttpRequest request;
     if (!request.Open(QStringLiteral("get"), address) || !request.Send()) {
         return;
-}
+    }
     if (request.ReadyState() != HttpRequest::Done) {
         QEventLoop wait;
         QTimer giveUpTimer;
@@ -27,17 +27,17 @@ void FetchInfo(const InfoTarget& target, const QUrl& address, std::chrono::milli
     }
     if (!request.Succeeded()) {
         return;
-}
+    }
     const QString announcement = request.ResponseText();
     if (announcement.isEmpty()) {
         return;
-}
+    }
     if (target.Show) {
         target.Show();
-}
+    }
     if (target.SetCaption) {
         target.SetCaption(announcement);
-}
+    }
 }
 
 } // namespace rewrix

@@ -40,7 +40,7 @@ QComboBox* AddEncodingRow(QFileDialog& dialog, const QString& label) {
 std::optional<OpenChoice> AskOpenArticle(QWidget* parent, const QString& folder) {
     if (TestAnswers().active) {
         return TestAnswers().open ? TestAnswers().open(folder) : std::nullopt;
-}
+    }
     QFileDialog dialog(parent, QStringLiteral("打开文章"), folder);
     // Our own dialog, so that the choice of character set can sit in it.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -56,10 +56,10 @@ std::optional<OpenChoice> AskOpenArticle(QWidget* parent, const QString& folder)
         encodings->addItem(e == ArticleEncoding::Gb18030 ? QStringLiteral("GB18030 / GBK")
                                                          : EncodingName(e),
                            static_cast<int>(e));
-}
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
-}
+    }
     return OpenChoice{dialog.selectedFiles().front(),
                       static_cast<ArticleEncoding>(encodings->currentData().toInt())};
 }
@@ -68,7 +68,7 @@ std::optional<SaveChoice> AskSaveArticle(QWidget* parent, const QString& suggest
                                          SaveEncoding encoding) {
     if (TestAnswers().active) {
         return TestAnswers().save ? TestAnswers().save(suggestedPath) : std::nullopt;
-}
+    }
     QFileDialog dialog(parent, QStringLiteral("另存为"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -80,11 +80,11 @@ std::optional<SaveChoice> AskSaveArticle(QWidget* parent, const QString& suggest
     QComboBox* encodings = AddEncodingRow(dialog, QStringLiteral("编码(&E)："));
     for (SaveEncoding e : {SaveEncoding::Utf8, SaveEncoding::Gbk, SaveEncoding::Gb18030}) {
         encodings->addItem(EncodingName(e), static_cast<int>(e));
-}
+    }
     encodings->setCurrentIndex(encodings->findData(static_cast<int>(encoding)));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
-}
+    }
     return SaveChoice{dialog.selectedFiles().front(),
                       static_cast<SaveEncoding>(encodings->currentData().toInt())};
 }

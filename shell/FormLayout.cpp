@@ -15,7 +15,7 @@ const QStringList kPlacementKeys = {QStringLiteral("Left"), QStringLiteral("Top"
 std::optional<LayoutControl> Fail(QString* error, int line, const QString& why) {
     if (error != nullptr) {
         *error = QStringLiteral("line %1: %2").arg(line).arg(why);
-}
+    }
     return std::nullopt;
 }
 
@@ -48,7 +48,7 @@ PropertyBag LayoutControl::StoredProperties() const {
     PropertyBag bag = values;
     for (const QString& key : kPlacementKeys) {
         bag.Remove(key);
-}
+    }
     return bag;
 }
 
@@ -66,15 +66,15 @@ std::optional<LayoutControl> ParseFormLayout(const QString& text, QString* error
         const QString line = lines[i].trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) {
             continue;
-}
+        }
         if (line.startsWith(QStringLiteral("Begin "))) {
             const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
             if (words.size() != 3) {
                 return Fail(error, lineNumber, QStringLiteral("expected Begin <kind> <name>"));
-}
+            }
             if (window) {
                 return Fail(error, lineNumber, QStringLiteral("a second window"));
-}
+            }
             Open block;
             block.control.kind = words[1];
             block.control.name = words[2];
@@ -85,7 +85,7 @@ std::optional<LayoutControl> ParseFormLayout(const QString& text, QString* error
         if (line == QStringLiteral("End")) {
             if (open.empty()) {
                 return Fail(error, lineNumber, QStringLiteral("End without Begin"));
-}
+            }
             Open done = std::move(open.back());
             open.pop_back();
             done.control.values = PropertyBag::FromText(done.values);
@@ -94,30 +94,30 @@ std::optional<LayoutControl> ParseFormLayout(const QString& text, QString* error
                     return Fail(error, done.control.line,
                                 QStringLiteral("%1: unreadable value of %2")
                                     .arg(done.control.name, entry.key));
-}
+                }
             }
             if (open.empty()) {
                 window = std::move(done.control);
             } else {
                 open.back().control.children.push_back(std::move(done.control));
-}
+            }
             continue;
         }
         if (open.empty()) {
             return Fail(error, lineNumber, QStringLiteral("a value outside any block"));
-}
+        }
         if (!line.contains(QLatin1Char('='))) {
             return Fail(error, lineNumber, QStringLiteral("expected Key = value"));
-}
+        }
         open.back().values += line + QLatin1Char('\n');
     }
     if (!open.empty()) {
         return Fail(error, open.back().control.line,
                     QStringLiteral("%1 has no End").arg(open.back().control.name));
-}
+    }
     if (!window) {
         return Fail(error, 1, QStringLiteral("no window"));
-}
+    }
     return window;
 }
 

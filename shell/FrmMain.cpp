@@ -76,12 +76,12 @@ LayoutControl StoredLayout() {
     QFile file(QStringLiteral(":/layout/FrmMain.layout"));
     if (!file.open(QIODevice::ReadOnly)) {
         throw std::logic_error("the window's stored layout is not compiled in");
-}
+    }
     QString why;
     auto layout = ParseFormLayout(QString::fromUtf8(file.readAll()), &why);
     if (!layout) {
         throw std::logic_error(("the window's stored layout is damaged: " + why).toStdString());
-}
+    }
     return std::move(*layout);
 }
 
@@ -95,7 +95,7 @@ void FitIndicator(QCheckBox& box) {
     const QRect place = box.geometry();
     if (place.height() >= indicator) {
         return;
-}
+    }
     const int grow = (indicator - place.height() + 1) / 2;
     box.setGeometry(place.adjusted(0, -grow, 0, grow));
 }
@@ -119,7 +119,7 @@ namespace {
 ProgramFiles ProgramFilesOf(const FrmMainSettings& settings) {
     if (!settings.programDir.isEmpty()) {
         return {settings.programDir, settings.installed};
-}
+    }
     return FindProgramFiles(QCoreApplication::applicationDirPath());
 }
 
@@ -136,7 +136,7 @@ FrmMain::FrmMain(FrmMainSettings settings)
     QIcon icon;
     for (int size : {16, 32, 48}) {
         icon.addFile(QStringLiteral(":/icons/rewrix-%1.png").arg(size), QSize(size, size));
-}
+    }
     setWindowIcon(icon);
 
     const LayoutControl layout = StoredLayout();
@@ -148,7 +148,7 @@ FrmMain::FrmMain(FrmMainSettings settings)
     setCentralWidget(block_);
     for (const LayoutControl& child : layout.children) {
         Build(child, block_);
-}
+    }
     BindControls();
     SetTabOrder();
 
@@ -166,7 +166,7 @@ FrmMain::~FrmMain() {
     // The controls go before their hosts, which the window's children outlive.
     for (auto& [host, control] : custom_) {
         host->SetControl(nullptr);
-}
+    }
     custom_.clear();
 }
 
@@ -186,7 +186,7 @@ void FrmMain::Build(const LayoutControl& c, QWidget* container) {
         menu->setObjectName(c.name);
         for (const LayoutControl& item : c.children) {
             menu->addAction(item.Text(QStringLiteral("Caption")))->setObjectName(item.name);
-}
+        }
         return;
     }
     if (kind == QLatin1String("Frame")) {
@@ -200,7 +200,7 @@ void FrmMain::Build(const LayoutControl& c, QWidget* container) {
         const int value = c.Number(QStringLiteral("Value"), 0);
         if (value == 2) {
             box->setTristate(true);
-}
+        }
         box->setCheckState(value == 1   ? Qt::Checked
                            : value == 2 ? Qt::PartiallyChecked
                                         : Qt::Unchecked);
@@ -227,18 +227,18 @@ void FrmMain::Build(const LayoutControl& c, QWidget* container) {
     window->setObjectName(c.name);
     if (!qobject_cast<ControlHost*>(window)) {
         window->setGeometry(c.PixelRect());
-}
+    }
     if (auto* box = qobject_cast<QCheckBox*>(window)) {
         FitIndicator(*box);
-}
+    }
     windows_.insert(c.name, window);
     names_.append(c.name);
     if (c.TabIndex() >= 0) {
         tabStops_.emplace_back(c.TabIndex(), window);
-}
+    }
     for (const LayoutControl& child : c.children) {
         Build(child, window);
-}
+    }
 }
 
 ControlHost* FrmMain::AddCustomControl(const LayoutControl& c, QWidget* container) {
@@ -253,7 +253,7 @@ ControlHost* FrmMain::AddCustomControl(const LayoutControl& c, QWidget* containe
         control = std::make_unique<ProgressBar>(*host);
     } else {
         control = std::make_unique<lumobutton>(*host);
-}
+    }
     host->SetControl(control.get());
     control->LoadProperties(c.StoredProperties());
     custom_.emplace_back(host, std::move(control));
@@ -266,14 +266,14 @@ template <typename T> T* FrmMain::Find(const QString& name) const {
         if constexpr (std::is_base_of_v<OwnerDrawnControl, T>) {
             if (auto* host = qobject_cast<ControlHost*>(window)) {
                 found = dynamic_cast<T*>(host->Control());
-}
+            }
         } else {
             found = qobject_cast<T*>(window);
         }
     }
     if (found == nullptr) {
         throw std::logic_error(("the stored layout lacks the control " + name).toStdString());
-}
+    }
     return found;
 }
 
@@ -301,7 +301,7 @@ void FrmMain::BindControls() {
     WebBrowser2 = Find<BrowserPane>(QStringLiteral("WebBrowser2"));
     if (menu == nullptr) {
         throw std::logic_error("the stored layout lacks the menu");
-}
+    }
 
     WebBrowser1->SetFallbackName(kProductName);
     // The editor page shows articles pasted from anywhere: it stays off the network.
@@ -331,10 +331,10 @@ void FrmMain::SetTabOrder() {
     for (const auto& [index, stop] : tabStops_) {
         if (qobject_cast<QGroupBox*>(stop)) {
             continue;
-}
+        }
         if (previous != nullptr) {
             QWidget::setTabOrder(previous, stop);
-}
+        }
         previous = stop;
     }
 }
@@ -342,12 +342,12 @@ void FrmMain::SetTabOrder() {
 bool FrmMain::TakesTabFocus(QWidget* stop) const {
     if (!stop->isVisibleTo(this) || !stop->isEnabled()) {
         return false;
-}
+    }
     // The toolkit takes the Tab stop from every option of a group but the one
     // focused last; the group is one stop of ours whatever it does.
     if (qobject_cast<QRadioButton*>(stop)) {
         return true;
-}
+    }
     const QWidget* target = stop->focusProxy() ? stop->focusProxy() : stop;
     return (target->focusPolicy() & Qt::TabFocus) != 0;
 }
@@ -359,7 +359,7 @@ QRadioButton* FrmMain::GroupStop(QWidget* stop) const {
     auto* option = qobject_cast<QRadioButton*>(stop);
     if (option == nullptr) {
         return nullptr;
-}
+    }
     QRadioButton* first = nullptr;
     QRadioButton* checked = nullptr;
     for (const auto& [index, other] : tabStops_) {
@@ -367,24 +367,24 @@ QRadioButton* FrmMain::GroupStop(QWidget* stop) const {
         if (member == nullptr || member->parentWidget() != option->parentWidget() ||
             !member->isVisibleTo(this) || !member->isEnabled()) {
             continue;
-}
+        }
         if (first == nullptr) {
             first = member;
-}
+        }
         if (checked == nullptr && member->isChecked()) {
             checked = member;
-}
+        }
     }
     if (first != stop) {
         return nullptr;
-}
+    }
     return checked != nullptr ? checked : first;
 }
 
 bool FrmMain::focusNextPrevChild(bool next) {
     if (tabStops_.empty()) {
         return QWidget::focusNextPrevChild(next);
-}
+    }
     // Where the focus is now, as a control of the layout (a pane's inner window counts
     // as the pane).
     int current = -1;
@@ -416,12 +416,12 @@ bool FrmMain::focusNextPrevChild(bool next) {
         QWidget* stop = tabStops_[at].second;
         if (!TakesTabFocus(stop)) {
             continue;
-}
+        }
         if (qobject_cast<QRadioButton*>(stop)) {
             stop = GroupStop(stop);
             if (stop == nullptr) {
                 continue;
-}
+            }
         }
         stop->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         return true;
@@ -440,7 +440,7 @@ QWidget* FrmMain::ControlWindow(const QString& name) const {
 engine::YieldHook FrmMain::YieldToWindow() const {
     if (settings_.yield) {
         return settings_.yield;
-}
+    }
     return [] { ProcessPendingEvents(); };
 }
 

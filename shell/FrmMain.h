@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/DictTable.h"
-#include "engine/ToTraditional.h"
+#include "engine/Progress.h"
 #include "engine/SynonymReport.h"
 #include "engine/SynonymSettings.h"
-#include "engine/Progress.h"
+#include "engine/ToTraditional.h"
 #include "engine/YieldHook.h"
 #include "shell/ArticleFile.h"
 #include "shell/FetchInfo.h"

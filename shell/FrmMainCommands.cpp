@@ -31,10 +31,10 @@ engine::Separator ChosenSeparator(const QRadioButton& paragraph, const QRadioBut
     engine::Separator separator = engine::Separator::None;
     if (paragraph.isChecked()) {
         separator = engine::Separator::Paragraph;
-}
+    }
     if (sentence.isChecked()) {
         separator = engine::Separator::Sentence;
-}
+    }
     return separator;
 }
 
@@ -44,8 +44,8 @@ bool Ticked(const QCheckBox& box) {
 }
 
 long long MillisecondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now() - start)
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                 start)
         .count();
 }
 
@@ -63,15 +63,15 @@ void FrmMain::CmdDo_Click() {
     std::optional<engine::SynonymSettings> synonymSettings = SynonymSettingsForRewrite();
     if (!synonymSettings) {
         return;
-}
+    }
     synonymSettings->report = &report;
     const auto started = std::chrono::steady_clock::now();
     const std::optional<std::u16string> result =
-        engine::RewriteChain(text, ChosenSeparator(*Option1, *Option2), Ticked(*Check1),
-                             dictTable_, *synonymSettings, PlainPageProgress(), YieldToWindow());
+        engine::RewriteChain(text, ChosenSeparator(*Option1, *Option2), Ticked(*Check1), dictTable_,
+                             *synonymSettings, PlainPageProgress(), YieldToWindow());
     if (!result) {
         return;
-}
+    }
     const long long milliseconds = MillisecondsSince(started);
     // One undoable step: Ctrl+Z brings the article back as it was.
     TxtContent->SetText(QString::fromStdU16String(*result));
@@ -84,7 +84,7 @@ void FrmMain::CmdWyc_Click() {
     std::optional<engine::SynonymSettings> synonymSettings = SynonymSettingsForRewrite();
     if (!synonymSettings) {
         return;
-}
+    }
     engine::SynonymReport report;
     synonymSettings->report = &report;
     // The figures compare what a reader sees, the text without its markup.
@@ -100,7 +100,7 @@ void FrmMain::CmdWyc_Click() {
             engine::RandomSource::Program(), &texts);
         if (!result) {
             return;
-}
+        }
         milliseconds = MillisecondsSince(started);
         // One step of the editor's undo history: 撤销 brings the article back.
         bridge.SetEditorHtml(QString::fromStdU16String(*result));
@@ -123,7 +123,8 @@ void FrmMain::CmdFt_Click() {
     std::size_t converted = 0;
     try {
         const std::u16string html = bridge.GetEditorHtml().toStdU16String();
-        const std::u16string traditional = engine::HtmlToTraditional(html, ChosenTraditionalStandard());
+        const std::u16string traditional =
+            engine::HtmlToTraditional(html, ChosenTraditionalStandard());
         converted = ConvertedCharacters(html, traditional);
         bridge.SetEditorHtml(QString::fromStdU16String(traditional));
     } catch (const EditorAccessError& error) {

@@ -59,11 +59,11 @@ QStringList DroppedFiles(const QMimeData* mime) {
     QStringList files;
     if (mime == nullptr || !mime->hasUrls()) {
         return files;
-}
+    }
     for (const QUrl& url : mime->urls()) {
         if (!url.isLocalFile()) {
             return {};
-}
+        }
         files.append(url.toLocalFile());
     }
     return files;
@@ -102,7 +102,7 @@ QString FrmMain::StartFolder() const {
     const QString folder = appSettings_->String(kFolderKey);
     if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
         return folder;
-}
+    }
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
@@ -110,7 +110,7 @@ void FrmMain::FileOpen() {
     const std::optional<OpenChoice> choice = AskOpenArticle(this, StartFolder());
     if (choice) {
         OpenArticle(choice->path, choice->encoding);
-}
+    }
 }
 
 bool FrmMain::OpenArticle(const QString& path, ArticleEncoding encoding) {
@@ -124,7 +124,7 @@ bool FrmMain::OpenArticle(const QString& path, ArticleEncoding encoding) {
     const DecodedArticle article = ReadArticleFile(path, encoding);
     if (!article.refusal.isEmpty()) {
         return refuse(article.refusal);
-}
+    }
 
     QString outcome = QStringLiteral("已打开“%1”（%2，%3 个字符）")
                           .arg(name, EncodingName(article.encoding))
@@ -146,7 +146,7 @@ bool FrmMain::OpenArticle(const QString& path, ArticleEncoding encoding) {
         if (html && removed.toInt() > 0) {
             outcome +=
                 QStringLiteral("；已移除 %1 个不支持的元素（脚本、表单等）").arg(removed.toInt());
-}
+        }
     }
     ShowStatus(outcome);
     RememberFile(path);
@@ -160,7 +160,7 @@ void FrmMain::RememberFile(const QString& path) {
     recent.prepend(absolute);
     while (recent.size() > kMaxRecent) {
         recent.removeLast();
-}
+    }
     appSettings_->SetStrings(kRecentKey, recent);
     appSettings_->SetString(kFolderKey, QFileInfo(absolute).absolutePath());
     appSettings_->Sync();
@@ -172,10 +172,10 @@ QStringList FrmMain::RecentFiles() const {
     for (const QString& path : appSettings_->Strings(kRecentKey)) {
         if (!path.isEmpty() && QFileInfo(path).isAbsolute() && !recent.contains(path)) {
             recent.append(path);
-}
+        }
         if (recent.size() == kMaxRecent) {
             break;
-}
+        }
     }
     return recent;
 }
@@ -235,7 +235,7 @@ void FrmMain::FileSaveAs() {
         article = TxtContent->Text();
         if (!lastOpenedCrlf_) {
             article.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
+        }
     }
     const QString suggested =
         StartFolder() + (rich ? QStringLiteral("/文章.html") : QStringLiteral("/文章.txt"));
@@ -245,7 +245,7 @@ void FrmMain::FileSaveAs() {
     const std::optional<SaveChoice> choice = AskSaveArticle(this, suggested, remembered);
     if (!choice) {
         return;
-}
+    }
     SaveArticleAs(choice->path, choice->encoding, article);
 }
 
@@ -300,24 +300,24 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) {
         return QMainWindow::eventFilter(watched, event);
-}
+    }
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr || widget->window() != this) {
         return QMainWindow::eventFilter(watched, event);
-}
+    }
     auto* drop = static_cast<QDropEvent*>(event);
     const QStringList files = DroppedFiles(drop->mimeData());
     // Text dropped into the text box or the editor stays theirs.
     if (files.isEmpty()) {
         return QMainWindow::eventFilter(watched, event);
-}
+    }
     // Files are ours: one article opens, anything else is turned away (rather than
     // its address landing in the article).
     if (files.size() != 1 || !IsArticleFile(files.front())) {
         drop->ignore();
         if (type == QEvent::Drop) {
             ShowStatus(QStringLiteral("只能打开一个 .txt 或 .html 文件"));
-}
+        }
         return true;
     }
     drop->setDropAction(Qt::CopyAction);

@@ -40,7 +40,7 @@ QString FrmMain::AboutText() {
     QString libraries;
     for (const char* line : kLibraries) {
         libraries += QStringLiteral("· ") + QString::fromUtf8(line) + QLatin1Char('\n');
-}
+    }
     return QStringLiteral("Rewrix %1\n"
                           "改写中文文章的桌面工具：打乱段落或句子、替换同义词、转换为繁体字。\n"
                           "\n"

@@ -103,10 +103,10 @@ QActionGroup* FrmMain::AddChoiceOption(const QString& key, const QString& captio
     bool known = false;
     for (const auto& [value, text] : choices) {
         known = known || value == stored;
-}
+    }
     if (!known) {
         stored = byDefault;
-}
+    }
     for (const auto& [value, text] : choices) {
         QAction* action = submenu->addAction(text);
         action->setCheckable(true);
@@ -127,7 +127,7 @@ QString FrmMain::OptionChoice(const QString& key) const {
     const QActionGroup* group = choices_.value(key);
     if (group == nullptr || group->checkedAction() == nullptr) {
         return QString();
-}
+    }
     return group->checkedAction()->data().toString();
 }
 
@@ -136,7 +136,7 @@ QAction* FrmMain::AddDictionaryAction(const QString& caption, const QKeySequence
     QAction* action = menuDictionary->addAction(caption);
     if (!shortcut.isEmpty()) {
         action->setShortcut(shortcut);
-}
+    }
     return action;
 }
 
@@ -183,7 +183,7 @@ void FrmMain::BuildEditMenu() {
     connect(menuEdit, &QMenu::aboutToHide, this, [this] {
         for (QAction* action : menuEdit->actions()) {
             action->setEnabled(true);
-}
+        }
     });
 }
 
@@ -226,7 +226,7 @@ bool FrmMain::RunOnEditor(const QString& function, const QVariantList& arguments
         const QVariant result = CallEditor(*WebBrowser2, function, arguments);
         if (answer != nullptr) {
             *answer = result;
-}
+        }
         return true;
     } catch (const EditorAccessError& error) {
         ShowStatus(error.Message());
@@ -245,7 +245,7 @@ void FrmMain::EditUndo() {
     }
     if (RunOnEditor(QStringLiteral("undo"))) {
         ShowStatus(QStringLiteral("已撤销"));
-}
+    }
 }
 
 void FrmMain::EditRedo() {
@@ -258,7 +258,7 @@ void FrmMain::EditRedo() {
     }
     if (RunOnEditor(QStringLiteral("redo"))) {
         ShowStatus(QStringLiteral("已重做"));
-}
+    }
 }
 
 void FrmMain::EditSelectAll() {
@@ -289,7 +289,7 @@ void FrmMain::EditPaste() {
     if (!RunOnEditor(html ? QStringLiteral("pasteHtml") : QStringLiteral("pasteText"),
                      {html ? clip->html() : clip->text()}, &removed)) {
         return;
-}
+    }
     const int count = removed.toInt();
     ShowStatus(count > 0
                    ? QStringLiteral("已粘贴；已移除 %1 个不支持的元素（脚本、表单等）").arg(count)
@@ -305,7 +305,7 @@ void FrmMain::EditClearArticle() {
     }
     if (RunOnEditor(QStringLiteral("clearArticle"))) {
         ShowStatus(QStringLiteral("已清除文章（可撤销）"));
-}
+    }
 }
 
 } // namespace rewrix

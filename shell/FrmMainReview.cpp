@@ -22,14 +22,14 @@ void FrmMain::BuildReviewMenu() {
     connect(actionShowChanges_, &QAction::toggled, this, [this](bool on) {
         if (!on) {
             ClearChanges();
-}
+        }
     });
 }
 
 void FrmMain::ClearChanges() {
     if (plainChanges_ != nullptr) {
         plainChanges_->Clear();
-}
+    }
     if (richChangesShown_) {
         richChangesShown_ = false;
         // The editor drops its marks by itself on the next edit; a page that
@@ -49,12 +49,12 @@ void FrmMain::ShowPlainReview(const std::u16string& article, const std::u16strin
         milliseconds));
     if (!actionShowChanges_->isChecked() || report.spans.empty()) {
         return;
-}
+    }
     std::vector<ChangeHighlight::Stretch> stretches;
     stretches.reserve(report.spans.size());
     for (const engine::ReplacedSpan& span : report.spans) {
         stretches.push_back({span.offset, span.length, span.original});
-}
+    }
     plainChanges_->Show(ChangeHighlight::InBox(result, stretches));
 }
 
@@ -65,7 +65,7 @@ void FrmMain::ShowRichReview(const std::u16string& article, const std::u16string
         milliseconds));
     if (!actionShowChanges_->isChecked() || report.spans.empty()) {
         return;
-}
+    }
     // Offsets into the text content, which the editor finds again in its own
     // text nodes; the replaced text goes along so that it can check them.
     QVariantList spans;
@@ -73,13 +73,13 @@ void FrmMain::ShowRichReview(const std::u16string& article, const std::u16string
     for (const engine::ReplacedSpan& span : report.spans) {
         if (span.offset + span.length > result.size()) {
             continue;
-}
-        spans.append(QVariantMap{
-            {QStringLiteral("offset"), static_cast<qulonglong>(span.offset)},
-            {QStringLiteral("length"), static_cast<qulonglong>(span.length)},
-            {QStringLiteral("original"), QString::fromStdU16String(span.original)},
-            {QStringLiteral("text"),
-             QString::fromStdU16String(result.substr(span.offset, span.length))}});
+        }
+        spans.append(
+            QVariantMap{{QStringLiteral("offset"), static_cast<qulonglong>(span.offset)},
+                        {QStringLiteral("length"), static_cast<qulonglong>(span.length)},
+                        {QStringLiteral("original"), QString::fromStdU16String(span.original)},
+                        {QStringLiteral("text"),
+                         QString::fromStdU16String(result.substr(span.offset, span.length))}});
     }
     try {
         richChangesShown_ =

@@ -52,18 +52,18 @@ void FrmMain::BuildSafeRewriteOptions() {
     connect(wholeWords, &QAction::toggled, this, [this](bool on) {
         if (on) {
             StartSegmenterLoad();
-}
+        }
     });
     // Once the window is up, so that start-up does not share the processor with it.
     if (wholeWords->isChecked()) {
         QTimer::singleShot(0, this, [this] { StartSegmenterLoad(); });
-}
+    }
 }
 
 void FrmMain::StartSegmenterLoad() {
     if (segmenterLoad_) {
         return;
-}
+    }
     auto load = std::make_shared<SegmenterLoad>();
     const std::filesystem::path dictionary =
         engine::WordSegmenter::ShippedDictionary(programDir_.toStdU16String());
@@ -83,7 +83,7 @@ std::optional<engine::SynonymSettings> FrmMain::SynonymSettingsForRewrite() {
     settings.vary = OptionChecked(kVary);
     for (const QString& term : appSettings_->Strings(kProtectedTerms)) {
         settings.protectedTerms.push_back(term.toStdU16String());
-}
+    }
     if (OptionChecked(kWholeWords)) {
         StartSegmenterLoad();
         const std::shared_ptr<const engine::WordSegmenter>& segmenter =
@@ -128,12 +128,12 @@ void FrmMain::EditProtectedTerms() {
     dialog.resize(360, 300);
     if (dialog.exec() != QDialog::Accepted) {
         return;
-}
+    }
     QStringList terms;
     for (const std::u16string& term :
          engine::ParseTermLines(edit->toPlainText().toStdU16String())) {
         terms.append(QString::fromStdU16String(term));
-}
+    }
     appSettings_->SetStrings(kProtectedTerms, terms);
     appSettings_->Sync();
     ShowStatus(terms.isEmpty() ? QStringLiteral("没有锁定词")

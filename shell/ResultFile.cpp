@@ -34,7 +34,7 @@ QString WriteResultFile(const QString& programDir, const QString& html) {
                                       ResultFileBytes(html), *CurrentOps());
     if (why.empty()) {
         return {};
-}
+    }
     return QStringLiteral("无法保存文件“%1”：%2")
         .arg(path, FailureReason(QString::fromStdString(why)));
 }

@@ -24,7 +24,7 @@ QString TextBox::ToCrLf(const QString& boxText) {
             out += QStringLiteral("\r\n");
             if (i + 1 < boxText.size() && boxText[i + 1] == QLatin1Char('\n')) {
                 ++i;
-}
+            }
         } else {
             out += c;
         }

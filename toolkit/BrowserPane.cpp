@@ -17,11 +17,11 @@ QUrl UrlFromTarget(const QString& target) {
     const QString trimmed = target.trimmed();
     if (QFileInfo(trimmed).isAbsolute()) {
         return QUrl::fromLocalFile(QDir::cleanPath(trimmed));
-}
+    }
     const QUrl url(trimmed, QUrl::StrictMode);
     if (url.isValid() && url.scheme().size() > 1) {
         return url;
-}
+    }
     return QUrl::fromUserInput(trimmed, QDir::currentPath(), QUrl::AssumeLocalFile);
 }
 
@@ -35,7 +35,7 @@ BrowserPane::BrowserPane(QWidget* parent)
             [this](QWebEnginePage::RenderProcessTerminationStatus status, int) {
                 if (status != QWebEnginePage::NormalTerminationStatus) {
                     SetState(LoadState::Failed);
-}
+                }
             });
 }
 
@@ -154,7 +154,7 @@ void BrowserPane::OnLoadingChanged(const QWebEngineLoadingInfo& info) {
 void BrowserPane::SetState(LoadState state) {
     if (state_ == state) {
         return;
-}
+    }
     state_ = state;
     emit LoadStateChanged(state);
 }

@@ -20,17 +20,17 @@ void BrowserPanePage::SetLocalOnly(bool on) {
         setUrlRequestInterceptor(new LocalOnlyInterceptor(this));
     } else {
         setUrlRequestInterceptor(nullptr);
-}
+    }
 }
 
 bool BrowserPanePage::acceptNavigationRequest(const QUrl& url, NavigationType type,
                                               bool isMainFrame) {
     if (!localOnly_) {
         return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
-}
+    }
     if (!isMainFrame || !LocalOnlyInterceptor::IsLocalScheme(url.scheme())) {
         return false;
-}
+    }
     // Not even a reload: it would throw away what the user is editing.
     return type == NavigationTypeTyped;
 }

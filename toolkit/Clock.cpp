@@ -22,7 +22,7 @@ protected:
             q->start(timer.Interval());
         } else {
             q->stop();
-}
+        }
     }
     void TimerDestroyed(Timer& timer) override { timers_.erase(&timer); }
 
@@ -57,7 +57,7 @@ void Timer::SetEnabled(bool on) {
 void Timer::Fire() {
     if (onTick_) {
         onTick_();
-}
+    }
 }
 
 ManualClock::~ManualClock() = default;
@@ -67,7 +67,7 @@ void ManualClock::TimerChanged(Timer& timer) {
         pending_[&timer] = {now_ + timer.Interval(), order_++};
     } else {
         pending_.erase(&timer);
-}
+    }
 }
 
 void ManualClock::TimerDestroyed(Timer& timer) {
@@ -79,8 +79,8 @@ std::int64_t ManualClock::NextDue() const {
     for (const auto& [t, p] : pending_) {
         if (due < 0 || p.due < due) {
             due = p.due;
-}
-}
+        }
+    }
     return due;
 }
 
@@ -96,7 +96,7 @@ bool ManualClock::FireNext() {
     }
     if (!next) {
         return false;
-}
+    }
     now_ = std::max(now_, best.due);
     // The next interval starts as the tick fires; the handler may stop or restart the timer.
     pending_[next] = {now_ + next->Interval(), order_++};
@@ -110,7 +110,7 @@ void ManualClock::Advance(std::int64_t ms) {
         const std::int64_t due = NextDue();
         if (due < 0 || due > until) {
             break;
-}
+        }
         FireNext();
     }
     now_ = until;

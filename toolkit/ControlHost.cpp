@@ -32,13 +32,13 @@ int ButtonsOf(Qt::MouseButtons b) {
     int out = 0;
     if (b & Qt::LeftButton) {
         out |= ButtonLeft;
-}
+    }
     if (b & Qt::RightButton) {
         out |= ButtonRight;
-}
+    }
     if (b & Qt::MiddleButton) {
         out |= ButtonMiddle;
-}
+    }
     return out;
 }
 
@@ -46,23 +46,23 @@ int ShiftOf(Qt::KeyboardModifiers m) {
     int out = 0;
     if (m & Qt::ShiftModifier) {
         out |= ShiftKey;
-}
+    }
     if (m & Qt::ControlModifier) {
         out |= ShiftCtrl;
-}
+    }
     if (m & Qt::AltModifier) {
         out |= ShiftAlt;
-}
+    }
     return out;
 }
 
 int KeyCodeOf(int key) {
     if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) {
         return key; // the same codes
-}
+    }
     if (key >= Qt::Key_F1 && key <= Qt::Key_F24) {
         return KeyF1 + (key - Qt::Key_F1);
-}
+    }
     switch (key) {
     case Qt::Key_Backspace:
         return KeyBack;
@@ -171,11 +171,11 @@ void ControlHost::ResizeControl(int width, int height) {
 void ControlHost::SyncSize() {
     if (surface_.Width() == width() && surface_.Height() == height()) {
         return;
-}
+    }
     surface_.Resize(width(), height());
     if (control_) {
         control_->Resized();
-}
+    }
     Present();
 }
 
@@ -183,7 +183,7 @@ void ControlHost::SetAmbientFont(const FontDesc& font) {
     ambientFont_ = font;
     if (control_) {
         control_->AmbientChanged(QStringLiteral("Font"));
-}
+    }
 }
 
 void ControlHost::SetDisplayAsDefault(bool on) {
@@ -191,7 +191,7 @@ void ControlHost::SetDisplayAsDefault(bool on) {
     RebuildShortcuts();
     if (control_) {
         control_->AmbientChanged(QStringLiteral("DisplayAsDefault"));
-}
+    }
 }
 
 void ControlHost::SetCancel(bool on) {
@@ -203,7 +203,7 @@ void ControlHost::SetAmbientBackColour(Colour colour) {
     ambientBackColour_ = colour;
     if (control_) {
         control_->AmbientChanged(QStringLiteral("BackColor"));
-}
+    }
 }
 
 void ControlHost::Present() {
@@ -221,13 +221,13 @@ void ControlHost::Present() {
     if (!pendingPresent_->isActive()) {
         pendingPresent_->start(
             std::max<int>(1, minPresentMs_ - static_cast<int>(sinceLastPresent_.elapsed())));
-}
+    }
 }
 
 void ControlHost::SetWindowRegion(const Region& region) {
     if (hasRegion_ && region == region_) {
         return;
-}
+    }
     region_ = region;
     hasRegion_ = true;
     QRegion mask;
@@ -239,11 +239,11 @@ void ControlHost::SetWindowRegion(const Region& region) {
         size_t j = i + 1;
         while (j < spans.size() && spans[j] == spans[i]) {
             ++j;
-}
+        }
         if (spans[i].right > spans[i].left) {
             mask += QRect(spans[i].left, y + static_cast<int>(i), spans[i].right - spans[i].left,
                           static_cast<int>(j - i));
-}
+        }
         i = j;
     }
     setMask(mask);
@@ -256,13 +256,13 @@ void ControlHost::PropertyChanged(const QString& name) {
 void ControlHost::SetMouseCapture(bool on) {
     if (on == capture_) {
         return;
-}
+    }
     capture_ = on;
     if (on) {
         grabMouse();
     } else {
         releaseMouse();
-}
+    }
 }
 
 void ControlHost::SetMousePointer(MousePointer pointer) {
@@ -271,14 +271,14 @@ void ControlHost::SetMousePointer(MousePointer pointer) {
         unsetCursor();
     } else if (pointer != MousePointer::Custom) {
         setCursor(ShapeOf(pointer));
-}
+    }
 }
 
 bool ControlHost::SetMouseIcon(const Picture& picture) {
     QPixmap pixmap;
     if (picture.IsEmpty() || !pixmap.loadFromData(picture.data)) {
         return false;
-}
+    }
     pointer_ = MousePointer::Custom;
     setCursor(QCursor(pixmap));
     return true;
@@ -292,7 +292,7 @@ void ControlHost::SetAccessKeys(const QString& keys) {
 void ControlHost::RebuildShortcuts() {
     for (QShortcut* s : shortcuts_) {
         delete s;
-}
+    }
     shortcuts_.clear();
     auto add = [this](QKeySequence seq, int key) {
         auto* s = new QShortcut(seq, this);
@@ -300,20 +300,20 @@ void ControlHost::RebuildShortcuts() {
         connect(s, &QShortcut::activated, this, [this, key] {
             if (control_ && isEnabled() && isVisible()) {
                 control_->AccessKeyPress(key);
-}
+            }
         });
         shortcuts_.push_back(s);
     };
     for (QChar c : accessKeys_) {
         add(QKeySequence(QStringLiteral("Alt+") + c.toUpper()), c.unicode());
-}
+    }
     if (displayAsDefault_) {
         add(QKeySequence(Qt::Key_Return), KeyReturn);
         add(QKeySequence(Qt::Key_Enter), KeyReturn);
     }
     if (cancel_) {
         add(QKeySequence(Qt::Key_Escape), KeyEscape);
-}
+    }
 }
 
 std::uintptr_t ControlHost::WindowHandle() const {
@@ -341,10 +341,10 @@ void ControlHost::paintEvent(QPaintEvent*) {
     const QColor fill(RedOf(back), GreenOf(back), BlueOf(back));
     if (image.width() < width()) {
         p.fillRect(image.width(), 0, width() - image.width(), height(), fill);
-}
+    }
     if (image.height() < height()) {
         p.fillRect(0, image.height(), image.width(), height() - image.height(), fill);
-}
+    }
 }
 
 void ControlHost::resizeEvent(QResizeEvent*) {
@@ -356,14 +356,14 @@ void ControlHost::mousePressEvent(QMouseEvent* e) {
         control_->MouseDown(ButtonOf(e->button()), ShiftOf(e->modifiers()),
                             static_cast<int>(e->position().x()),
                             static_cast<int>(e->position().y()));
-}
+    }
 }
 
 void ControlHost::mouseReleaseEvent(QMouseEvent* e) {
     if (control_) {
         control_->MouseUp(ButtonOf(e->button()), ShiftOf(e->modifiers()),
                           static_cast<int>(e->position().x()), static_cast<int>(e->position().y()));
-}
+    }
 }
 
 void ControlHost::mouseDoubleClickEvent(QMouseEvent* e) {
@@ -371,7 +371,7 @@ void ControlHost::mouseDoubleClickEvent(QMouseEvent* e) {
         control_->DblClick(ButtonOf(e->button()), ShiftOf(e->modifiers()),
                            static_cast<int>(e->position().x()),
                            static_cast<int>(e->position().y()));
-}
+    }
 }
 
 void ControlHost::mouseMoveEvent(QMouseEvent* e) {
@@ -379,55 +379,55 @@ void ControlHost::mouseMoveEvent(QMouseEvent* e) {
         control_->MouseMove(ButtonsOf(e->buttons()), ShiftOf(e->modifiers()),
                             static_cast<int>(e->position().x()),
                             static_cast<int>(e->position().y()));
-}
+    }
 }
 
 void ControlHost::enterEvent(QEnterEvent*) {
     if (control_) {
         control_->MouseEnter();
-}
+    }
 }
 
 void ControlHost::leaveEvent(QEvent*) {
     if (control_) {
         control_->MouseLeave();
-}
+    }
 }
 
 void ControlHost::keyPressEvent(QKeyEvent* e) {
     if (!control_) {
         return;
-}
+    }
     control_->KeyDown(KeyCodeOf(e->key()), ShiftOf(e->modifiers()));
     const QString text = e->text();
     if (!text.isEmpty() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         control_->KeyPress(text.at(0).unicode());
-}
+    }
 }
 
 void ControlHost::keyReleaseEvent(QKeyEvent* e) {
     if (control_ && !e->isAutoRepeat()) {
         control_->KeyUp(KeyCodeOf(e->key()), ShiftOf(e->modifiers()));
-}
+    }
 }
 
 void ControlHost::focusInEvent(QFocusEvent*) {
     if (control_) {
         control_->GotFocus();
-}
+    }
 }
 
 void ControlHost::focusOutEvent(QFocusEvent*) {
     if (control_) {
         control_->LostFocus();
-}
+    }
 }
 
 void ControlHost::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
     if (!control_) {
         return;
-}
+    }
     switch (e->type()) {
     case QEvent::EnabledChange:
         control_->EnabledChanged(isEnabled());
@@ -450,13 +450,13 @@ void ControlHost::showEvent(QShowEvent*) {
     SyncSize();
     if (control_) {
         control_->Show();
-}
+    }
 }
 
 void ControlHost::hideEvent(QHideEvent*) {
     if (control_) {
         control_->Hide();
-}
+    }
 }
 
 } // namespace rewrix

@@ -7,7 +7,7 @@ namespace rewrix {
 void ProcessPendingEvents() {
     if (QCoreApplication::instance() == nullptr) {
         return;
-}
+    }
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 

@@ -16,13 +16,13 @@ void InstallFontSubstitutes() {
                                   QStringLiteral("WenQuanYi Micro Hei")};
         for (const char* name : {"宋体", "SimSun", "新宋体", "NSimSun"}) {
             QFont::insertSubstitutions(QString::fromUtf8(name), song);
-}
+        }
         const QStringList sans = {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
                                   QStringLiteral("WenQuanYi Micro Hei")};
         for (const char* name : {"Tahoma", "MS Sans Serif", "Microsoft Sans Serif", "Arial",
                                  "Verdana", "微软雅黑", "Microsoft YaHei"}) {
             QFont::insertSubstitutions(QString::fromUtf8(name), sans);
-}
+        }
     });
 }
 

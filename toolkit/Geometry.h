@@ -35,7 +35,7 @@ inline Rect Rect::Intersected(const Rect& o) const {
            right < o.right ? right : o.right, bottom < o.bottom ? bottom : o.bottom};
     if (r.IsEmpty()) {
         return {};
-}
+    }
     return r;
 }
 

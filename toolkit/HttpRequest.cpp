@@ -13,13 +13,13 @@ namespace {
 // browsers do.
 QByteArray DecoderName(QByteArrayView charset) {
     static const char* const kGbkLabels[] = {"gb2312",          "gb_2312", "gb_2312-80",
-                                            "csgb2312",        "chinese", "iso-ir-58",
-                                            "csiso58gb231280", "x-gbk",   "gbk"};
+                                             "csgb2312",        "chinese", "iso-ir-58",
+                                             "csiso58gb231280", "x-gbk",   "gbk"};
     const QByteArray label = charset.toByteArray().trimmed().toLower();
     for (const char* gbk : kGbkLabels) {
         if (label == gbk) {
             return "GBK";
-}
+        }
     }
     return label;
 }
@@ -36,12 +36,12 @@ HttpRequest::~HttpRequest() {
 bool HttpRequest::Open(const QString& method, const QUrl& url) {
     if (reply_ != nullptr) {
         return false;
-}
+    }
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != "http" && scheme != "https") || url.host().isEmpty() ||
         method.trimmed().isEmpty()) {
         return false;
-}
+    }
     method_ = method.trimmed().toUpper().toLatin1();
     url_ = url;
     readyState_ = Opened;
@@ -58,7 +58,7 @@ bool HttpRequest::Open(const QString& method, const QUrl& url) {
 bool HttpRequest::Send() {
     if (readyState_ != Opened || reply_ != nullptr) {
         return false;
-}
+    }
     QNetworkRequest request(url_);
     request.setHeader(QNetworkRequest::UserAgentHeader, QByteArray("Rewrix/1.0"));
     if (method_ == "GET") {
@@ -67,7 +67,7 @@ bool HttpRequest::Send() {
         reply_ = manager_->head(request);
     } else {
         reply_ = manager_->sendCustomRequest(request, method_);
-}
+    }
     connect(reply_, &QNetworkReply::metaDataChanged, this, &HttpRequest::TakeHeaders);
     connect(reply_, &QNetworkReply::readyRead, this, &HttpRequest::ReadAvailable);
     connect(reply_, &QNetworkReply::finished, this, &HttpRequest::OnReplyFinished);
@@ -77,7 +77,7 @@ bool HttpRequest::Send() {
 void HttpRequest::Abort() {
     if (reply_ == nullptr || readyState_ == Done) {
         return;
-}
+    }
     aborted_ = true;
     networkError_ = QNetworkReply::OperationCanceledError;
     errorText_ = QStringLiteral("aborted");
@@ -97,29 +97,29 @@ QString HttpRequest::ResponseText() const {
 void HttpRequest::TakeHeaders() {
     if (reply_ == nullptr) {
         return;
-}
+    }
     const QVariant code = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (code.isValid()) {
         status_ = code.toInt();
-}
+    }
     charset_ = CharsetOf(reply_->rawHeader("Content-Type"));
     if (readyState_ < HeadersReceived) {
         readyState_ = HeadersReceived;
-}
+    }
 }
 
 void HttpRequest::ReadAvailable() {
     if (reply_ == nullptr || readyState_ == Done) {
         return;
-}
+    }
     if (readyState_ < HeadersReceived) {
         TakeHeaders();
-}
+    }
     readyState_ = Loading;
     const qint64 room = kMaxBodyBytes - body_.size();
     if (room > 0) {
         body_ += reply_->read(room);
-}
+    }
     // Only a byte beyond the limit proves the answer longer than it.
     if (body_.size() >= kMaxBodyBytes && reply_->bytesAvailable() > 0) {
         bodyCut_ = true;
@@ -130,16 +130,16 @@ void HttpRequest::ReadAvailable() {
 void HttpRequest::OnReplyFinished() {
     if (reply_ == nullptr || readyState_ == Done) {
         return;
-}
+    }
     TakeHeaders();
     ReadAvailable();
     if (readyState_ == Done) {
         return;
-}
+    }
     networkError_ = reply_->error();
     if (networkError_ != QNetworkReply::NoError) {
         errorText_ = reply_->errorString();
-}
+    }
     Finish();
 }
 
@@ -152,13 +152,13 @@ void HttpRequest::Finish() {
 void HttpRequest::DropReply() {
     if (reply_ == nullptr) {
         return;
-}
+    }
     QNetworkReply* reply = reply_;
     reply_ = nullptr;
     reply->disconnect(this);
     if (!reply->isFinished()) {
         reply->abort();
-}
+    }
     // The reply may be the sender of the signal being handled right now.
     reply->deleteLater();
 }
@@ -170,11 +170,11 @@ QByteArray HttpRequest::CharsetOf(QByteArrayView contentType) {
         const qsizetype equals = parameter.indexOf('=');
         if (equals < 0 || parameter.left(equals).trimmed().toLower() != "charset") {
             continue;
-}
+        }
         QByteArray value = parameter.mid(equals + 1).trimmed();
         if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"')) {
             value = value.mid(1, value.size() - 2);
-}
+        }
         return value.trimmed().toLower();
     }
     return {};
@@ -191,17 +191,17 @@ QString HttpRequest::DecodeBody(QByteArrayView body, QByteArrayView charset, boo
         QStringDecoder named(DecoderName(charset).constData(), flags);
         if (named.isValid()) {
             return named.decode(body);
-}
+        }
     }
     QStringDecoder utf8(QStringConverter::Utf8, flags);
     QString text = utf8.decode(body);
     if (!utf8.hasError()) {
         return text;
-}
+    }
     QStringDecoder cp936("GBK", flags);
     if (cp936.isValid()) {
         return cp936.decode(body);
-}
+    }
     return text;
 }
 

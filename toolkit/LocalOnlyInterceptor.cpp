@@ -10,7 +10,7 @@ bool LocalOnlyInterceptor::IsLocalScheme(const QString& scheme) {
 void LocalOnlyInterceptor::interceptRequest(QWebEngineUrlRequestInfo& info) {
     if (!IsLocalScheme(info.requestUrl().scheme())) {
         info.block(true);
-}
+    }
 }
 
 } // namespace rewrix

@@ -19,7 +19,7 @@ QMessageBox::StandardButton FirstButton(QMessageBox::StandardButtons buttons) {
     for (int bit = QMessageBox::FirstButton; bit <= QMessageBox::LastButton; bit <<= 1) {
         if (buttons.testFlag(QMessageBox::StandardButton(bit))) {
             return QMessageBox::StandardButton(bit);
-}
+        }
     }
     return QMessageBox::NoButton;
 }
@@ -53,14 +53,14 @@ QPoint CentredBoxPosition(const QSize& size, const QWidget* parent) {
         const QScreen* screen = window != nullptr ? window->screen() : nullptr;
         if (screen == nullptr) {
             screen = QGuiApplication::primaryScreen();
-}
+        }
         if (screen != nullptr) {
             area = screen->availableGeometry();
-}
+        }
     }
     if (area.isEmpty()) {
         return QPoint(0, 0);
-}
+    }
     return QPoint(area.x() + (area.width() - size.width()) / 2,
                   area.y() + (area.height() - size.height()) / 2);
 }
@@ -71,17 +71,17 @@ ShowMessageBox(QWidget* parent, const QString& text, const QString& title, QMess
                const QList<std::pair<QMessageBox::StandardButton, QString>>& buttonTexts) {
     if (buttons == QMessageBox::NoButton) {
         buttons = QMessageBox::Ok;
-}
+    }
     const MessageBoxCall call{text, title, icon, buttons, buttonTexts};
     if (Hook()) {
         return Hook()(call);
-}
+    }
     QMessageBox box(icon, title, text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
     for (const auto& [button, caption] : buttonTexts) {
         if (QAbstractButton* shown = box.button(button)) {
             shown->setText(caption);
-}
+        }
     }
     Centring centring(parent);
     box.installEventFilter(&centring);
@@ -89,7 +89,7 @@ ShowMessageBox(QWidget* parent, const QString& text, const QString& title, QMess
     // Closing the box by its close box counts as its only button.
     if (answer == 0 || !buttons.testFlag(QMessageBox::StandardButton(answer))) {
         return FirstButton(buttons);
-}
+    }
     return QMessageBox::StandardButton(answer);
 }
 

@@ -9,14 +9,14 @@ QImage OffscreenSite::ShapedImage() const {
     QImage out = surface_.Image().convertToFormat(QImage::Format_ARGB32);
     if (region_.IsEmpty()) {
         return out;
-}
+    }
     for (int y = 0; y < out.height(); ++y) {
         for (int x = 0; x < out.width(); ++x) {
             if (!region_.Contains(x, y)) {
                 out.setPixel(x, y, qRgb(255, 255, 255));
-}
-}
-}
+            }
+        }
+    }
     return out;
 }
 

@@ -17,12 +17,12 @@ QUrl WebLinkOf(const QString& href) {
     const QString trimmed = href.trimmed();
     if (trimmed.isEmpty()) {
         return {};
-}
+    }
     const QUrl url(trimmed, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != "http" && scheme != "https") || url.host().isEmpty()) {
         return {};
-}
+    }
     return url;
 }
 
@@ -30,10 +30,10 @@ bool OpenLink(const QString& href) {
     const QUrl url = WebLinkOf(href);
     if (url.isEmpty()) {
         return false;
-}
+    }
     if (Opener()) {
         return Opener()(url);
-}
+    }
     return QDesktopServices::openUrl(url);
 }
 

@@ -17,7 +17,7 @@ constexpr int kMaxSide = 16384; // refuse absurd sizes from damaged data
 QImage Normalised(const QImage& image) {
     if (image.isNull()) {
         return {};
-}
+    }
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
                                                          : QImage::Format_RGB32);
 }
@@ -30,7 +30,7 @@ PictureObject::PictureObject(Type type, QImage pixels, QSize himetric)
 PictureRef PictureObject::FromImage(const QImage& image, Type type) {
     if (image.isNull()) {
         return nullptr;
-}
+    }
     return std::make_shared<PictureObject>(
         type, image, QSize(PixelsToHimetric(image.width()), PixelsToHimetric(image.height())));
 }
@@ -68,10 +68,10 @@ QByteArray PictureObject::ToData() const {
 PictureRef PictureObject::FromData(const QByteArray& data) {
     if (data.isEmpty()) {
         return nullptr;
-}
+    }
     if (!data.startsWith(QByteArray("\x52\x58\x50\x43", 4))) {
         return FromImageFile(data);
-}
+    }
     QDataStream in(data);
     in.setVersion(QDataStream::Qt_6_0);
     quint32 magic = 0;
@@ -81,17 +81,17 @@ PictureRef PictureObject::FromData(const QByteArray& data) {
     in >> magic >> version >> type >> width >> height >> png;
     if (in.status() != QDataStream::Ok || magic != kMagic || version != kVersion) {
         return nullptr;
-}
+    }
     if (type != static_cast<qint32>(Type::Bitmap) && type != static_cast<qint32>(Type::Icon)) {
         return nullptr;
-}
+    }
     if (width < 0 || height < 0) {
         return nullptr;
-}
+    }
     QImage image;
     if (!image.loadFromData(png, "PNG") || image.width() > kMaxSide || image.height() > kMaxSide) {
         return nullptr;
-}
+    }
     return std::make_shared<PictureObject>(static_cast<Type>(type), image, QSize(width, height));
 }
 
@@ -103,17 +103,17 @@ PictureRef PictureObject::FromImageFile(const QByteArray& data) {
     QImage image;
     if (!reader.read(&image) || image.width() > kMaxSide || image.height() > kMaxSide) {
         return nullptr;
-}
+    }
     return FromImage(image, format == "ico" || format == "cur" ? Type::Icon : Type::Bitmap);
 }
 
 bool SamePicture(const PictureRef& a, const PictureRef& b) {
     if (a == b) {
         return true;
-}
+    }
     if (!a || !b) {
         return false;
-}
+    }
     return a->GetType() == b->GetType() && a->Width() == b->Width() && a->Height() == b->Height() &&
            a->GetPixels() == b->GetPixels();
 }

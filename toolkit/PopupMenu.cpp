@@ -11,12 +11,12 @@ Point PopupMenuTopLeft(Point anchor, Size size, int flags) {
         p.x -= size.width;
     } else if (flags & PopupCenterAlign) {
         p.x -= size.width / 2;
-}
+    }
     if (flags & PopupBottomAlign) {
         p.y -= size.height;
     } else if (flags & PopupVCenterAlign) {
         p.y -= size.height / 2;
-}
+    }
     return p;
 }
 
@@ -28,7 +28,7 @@ PopupMenuItem* PopupMenu::AddItem(const QString& text, std::function<void()> onC
     QAction* action = menu_->addAction(text);
     if (onChosen) {
         QObject::connect(action, &QAction::triggered, action, [f = std::move(onChosen)] { f(); });
-}
+    }
     items_.push_back(std::make_unique<PopupMenuItem>(action));
     return items_.back().get();
 }
@@ -41,8 +41,8 @@ PopupMenuItem* PopupMenu::Show(Point anchor, int flags, PopupMenuItem* defaultIt
     for (const auto& item : items_) {
         if (item->Action() == chosen) {
             return item.get();
-}
-}
+        }
+    }
     return nullptr;
 }
 

@@ -13,20 +13,20 @@ namespace {
 std::optional<std::int64_t> WholeNumberOf(const PropertyBag::Value& v) {
     if (auto p = std::get_if<std::int32_t>(&v)) {
         return *p;
-}
+    }
     if (auto p = std::get_if<std::int16_t>(&v)) {
         return *p;
-}
+    }
     if (auto p = std::get_if<QString>(&v)) {
         bool ok = false;
         const double d = p->trimmed().toDouble(&ok);
         if (!ok || !std::isfinite(d)) {
             return std::nullopt;
-}
+        }
         const double r = std::nearbyint(d);
         if (std::fabs(r) > 9.0e15) {
             return std::nullopt;
-}
+        }
         return static_cast<std::int64_t>(r);
     }
     return std::nullopt;
@@ -35,7 +35,7 @@ std::optional<std::int64_t> WholeNumberOf(const PropertyBag::Value& v) {
 template <typename T> std::optional<T> InRange(std::optional<std::int64_t> n) {
     if (!n || *n < std::numeric_limits<T>::min() || *n > std::numeric_limits<T>::max()) {
         return std::nullopt;
-}
+    }
     return static_cast<T>(*n);
 }
 
@@ -63,7 +63,7 @@ QString Escaped(const QString& s) {
 std::optional<QString> Unescaped(const QString& s, qsizetype& pos) {
     if (pos >= s.size() || s[pos] != QLatin1Char('"')) {
         return std::nullopt;
-}
+    }
     QString out;
     for (++pos; pos < s.size(); ++pos) {
         const QChar c = s[pos];
@@ -74,7 +74,7 @@ std::optional<QString> Unescaped(const QString& s, qsizetype& pos) {
         if (c == QLatin1Char('\\')) {
             if (++pos >= s.size()) {
                 return std::nullopt;
-}
+            }
             const QChar e = s[pos];
             if (e == QLatin1Char('n')) {
                 out += QLatin1Char('\n');
@@ -82,7 +82,7 @@ std::optional<QString> Unescaped(const QString& s, qsizetype& pos) {
                 out += QLatin1Char('\r');
             } else {
                 out += e;
-}
+            }
         } else {
             out += c;
         }
@@ -97,7 +97,7 @@ std::optional<PropertyBag::Value> ParseValue(const QString& text) {
         auto s = Unescaped(t, pos);
         if (!s || pos != t.size()) {
             return std::nullopt;
-}
+        }
         return PropertyBag::Value{*s};
     }
     if (t.startsWith(QStringLiteral("font(")) && t.endsWith(QLatin1Char(')'))) {
@@ -105,12 +105,12 @@ std::optional<PropertyBag::Value> ParseValue(const QString& text) {
         auto face = Unescaped(t, pos);
         if (!face) {
             return std::nullopt;
-}
+        }
         const QStringList rest =
             t.mid(pos, t.size() - pos - 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
         if (rest.size() != 6) {
             return std::nullopt;
-}
+        }
         bool ok[6];
         FontDesc f;
         f.face = *face;
@@ -123,11 +123,11 @@ std::optional<PropertyBag::Value> ParseValue(const QString& text) {
         for (bool b : ok) {
             if (!b) {
                 return std::nullopt;
-}
-}
+            }
+        }
         if (!std::isfinite(f.points) || f.points <= 0) {
             return std::nullopt;
-}
+        }
         return PropertyBag::Value{f};
     }
     if (t.startsWith(QStringLiteral("picture(")) && t.endsWith(QLatin1Char(')'))) {
@@ -135,7 +135,7 @@ std::optional<PropertyBag::Value> ParseValue(const QString& text) {
         auto decoded = QByteArray::fromBase64Encoding(b64, QByteArray::AbortOnBase64DecodingErrors);
         if (!decoded) {
             return std::nullopt;
-}
+        }
         return PropertyBag::Value{Picture{*decoded}};
     }
     bool ok = false;
@@ -144,17 +144,17 @@ std::optional<PropertyBag::Value> ParseValue(const QString& text) {
         if (!ok || n < std::numeric_limits<std::int16_t>::min() ||
             n > std::numeric_limits<std::int16_t>::max()) {
             return std::nullopt;
-}
+        }
         return PropertyBag::Value{static_cast<std::int16_t>(n)};
     }
     const qlonglong n = t.toLongLong(&ok, 0);
     if (!ok) {
         return std::nullopt;
-}
+    }
     // Colours are written as unsigned hexadecimal (0x8000000F); they keep their 32 bits.
     if (n < std::numeric_limits<std::int32_t>::min() || n > 0xFFFFFFFFLL) {
         return std::nullopt;
-}
+    }
     return PropertyBag::Value{static_cast<std::int32_t>(static_cast<std::uint32_t>(n))};
 }
 
@@ -164,8 +164,8 @@ int PropertyBag::IndexOf(const QString& key) const {
     for (size_t i = 0; i < entries_.size(); ++i) {
         if (entries_[i].key.compare(key, Qt::CaseInsensitive) == 0) {
             return static_cast<int>(i);
-}
-}
+        }
+    }
     return -1;
 }
 
@@ -178,7 +178,7 @@ void PropertyBag::Remove(const QString& key) {
     const int i = IndexOf(key);
     if (i >= 0) {
         entries_.erase(entries_.begin() + i);
-}
+    }
 }
 
 std::vector<QString> PropertyBag::Keys() const {
@@ -186,7 +186,7 @@ std::vector<QString> PropertyBag::Keys() const {
     out.reserve(entries_.size());
     for (const Entry& e : entries_) {
         out.push_back(e.key);
-}
+    }
     return out;
 }
 
@@ -200,13 +200,13 @@ void PropertyBag::Store(const QString& key, Value value) {
         entries_[static_cast<size_t>(i)].value = std::move(value);
     } else {
         entries_.push_back({key, std::move(value)});
-}
+    }
 }
 
 void PropertyBag::CheckWritable() const {
     if (writeFailure_) {
         throw std::runtime_error(writeFailure_->toStdString());
-}
+    }
 }
 
 std::optional<std::int32_t> PropertyBag::ReadProperty(const QString& key,
@@ -214,7 +214,7 @@ std::optional<std::int32_t> PropertyBag::ReadProperty(const QString& key,
     const Value* v = Raw(key);
     if (!v) {
         return defaultValue;
-}
+    }
     return InRange<std::int32_t>(WholeNumberOf(*v));
 }
 
@@ -223,7 +223,7 @@ std::optional<std::int16_t> PropertyBag::ReadProperty(const QString& key,
     const Value* v = Raw(key);
     if (!v) {
         return defaultValue;
-}
+    }
     return InRange<std::int16_t>(WholeNumberOf(*v));
 }
 
@@ -231,19 +231,19 @@ std::optional<bool> PropertyBag::ReadProperty(const QString& key, bool defaultVa
     const Value* v = Raw(key);
     if (!v) {
         return defaultValue;
-}
+    }
     if (auto s = std::get_if<QString>(v)) {
         if (s->trimmed().compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0) {
             return true;
-}
+        }
         if (s->trimmed().compare(QStringLiteral("false"), Qt::CaseInsensitive) == 0) {
             return false;
-}
+        }
     }
     auto n = WholeNumberOf(*v);
     if (!n) {
         return std::nullopt;
-}
+    }
     return *n != 0;
 }
 
@@ -252,11 +252,11 @@ std::optional<std::uint32_t> PropertyBag::ReadProperty(const QString& key,
     const Value* v = Raw(key);
     if (!v) {
         return defaultValue;
-}
+    }
     auto n = WholeNumberOf(*v);
     if (!n || *n < std::numeric_limits<std::int32_t>::min() || *n > 0xFFFFFFFFLL) {
         return std::nullopt;
-}
+    }
     return static_cast<std::uint32_t>(*n);
 }
 
@@ -265,16 +265,16 @@ std::optional<QString> PropertyBag::ReadProperty(const QString& key,
     const Value* v = Raw(key);
     if (!v) {
         return defaultValue;
-}
+    }
     if (auto s = std::get_if<QString>(v)) {
         return *s;
-}
+    }
     if (auto n = std::get_if<std::int32_t>(v)) {
         return QString::number(*n);
-}
+    }
     if (auto n = std::get_if<std::int16_t>(v)) {
         return QString::number(*n);
-}
+    }
     return std::nullopt;
 }
 
@@ -283,10 +283,10 @@ std::optional<FontDesc> PropertyBag::ReadProperty(const QString& key,
     const Value* v = Raw(key);
     if (!v) {
         return defaultValue;
-}
+    }
     if (auto f = std::get_if<FontDesc>(v)) {
         return *f;
-}
+    }
     return std::nullopt;
 }
 
@@ -295,10 +295,10 @@ std::optional<Picture> PropertyBag::ReadProperty(const QString& key,
     const Value* v = Raw(key);
     if (!v) {
         return defaultValue;
-}
+    }
     if (auto p = std::get_if<Picture>(v)) {
         return *p;
-}
+    }
     return std::nullopt;
 }
 
@@ -308,7 +308,7 @@ void PropertyBag::WriteProperty(const QString& key, std::int32_t value, std::int
         Remove(key);
     } else {
         Store(key, value);
-}
+    }
 }
 
 void PropertyBag::WriteProperty(const QString& key, std::int16_t value, std::int16_t defaultValue) {
@@ -317,7 +317,7 @@ void PropertyBag::WriteProperty(const QString& key, std::int16_t value, std::int
         Remove(key);
     } else {
         Store(key, value);
-}
+    }
 }
 
 void PropertyBag::WriteProperty(const QString& key, bool value, bool defaultValue) {
@@ -337,7 +337,7 @@ void PropertyBag::WriteProperty(const QString& key, const QString& value,
         Remove(key);
     } else {
         Store(key, value);
-}
+    }
 }
 
 void PropertyBag::WriteProperty(const QString& key, const FontDesc& value,
@@ -347,7 +347,7 @@ void PropertyBag::WriteProperty(const QString& key, const FontDesc& value,
         Remove(key);
     } else {
         Store(key, value);
-}
+    }
 }
 
 void PropertyBag::WriteProperty(const QString& key, const Picture& value,
@@ -357,7 +357,7 @@ void PropertyBag::WriteProperty(const QString& key, const Picture& value,
         Remove(key);
     } else {
         Store(key, value);
-}
+    }
 }
 
 QString PropertyBag::ToText() const {
@@ -386,7 +386,7 @@ QString PropertyBag::ToText() const {
                    QLatin1Char(')');
         } else if (auto u = std::get_if<Unreadable>(&v)) {
             out += u->raw;
-}
+        }
         out += QLatin1Char('\n');
     }
     return out;
@@ -398,15 +398,15 @@ PropertyBag PropertyBag::FromText(const QString& text) {
     for (QString line : lines) {
         if (line.endsWith(QLatin1Char('\r'))) {
             line.chop(1);
-}
+        }
         const qsizetype eq = line.indexOf(QLatin1Char('='));
         if (eq < 0) {
             continue;
-}
+        }
         const QString key = line.left(eq).trimmed();
         if (key.isEmpty()) {
             continue;
-}
+        }
         const QString rawValue = line.mid(eq + 1).trimmed();
         auto value = ParseValue(rawValue);
         bag.Store(key, value ? std::move(*value) : Value{Unreadable{rawValue}});

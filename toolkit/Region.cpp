@@ -11,7 +11,7 @@ Region Region::FromRect(const Rect& r) {
     Region region;
     if (r.IsEmpty()) {
         return region;
-}
+    }
     region.top_ = r.top;
     region.spans_.assign(static_cast<size_t>(r.Height()), Span{r.left, r.right});
     return region;
@@ -21,12 +21,12 @@ Region Region::FromRoundRect(const Rect& r, int ellipseWidth, int ellipseHeight)
     Region region = FromRect(r);
     if (region.IsEmpty()) {
         return region;
-}
+    }
     const int ew = std::min(std::abs(ellipseWidth), r.Width());
     const int eh = std::min(std::abs(ellipseHeight), r.Height());
     if (ew < 2 || eh < 2) {
         return region;
-}
+    }
     const double a = ew / 2.0;
     const double b = eh / 2.0;
     const int band = static_cast<int>(std::floor(b));
@@ -50,7 +50,7 @@ Region Region::FromRoundRectCall(const Rect& bounds, int ellipseWidth, int ellip
 bool Region::Contains(int x, int y) const {
     if (y < top_ || y >= Bottom()) {
         return false;
-}
+    }
     const Span& s = spans_[static_cast<size_t>(y - top_)];
     return x >= s.left && x < s.right;
 }
@@ -58,7 +58,7 @@ bool Region::Contains(int x, int y) const {
 Rect Region::BoundingRect() const {
     if (spans_.empty()) {
         return {};
-}
+    }
     int left = spans_.front().left;
     int right = spans_.front().right;
     for (const Span& s : spans_) {

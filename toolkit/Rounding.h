@@ -11,14 +11,14 @@ namespace rewrix {
 inline int RoundHalfEven(double v) {
     if (std::isnan(v)) {
         return 0;
-}
+    }
     const double r = std::nearbyint(v);
     if (r >= static_cast<double>(INT_MAX)) {
         return INT_MAX;
-}
+    }
     if (r <= static_cast<double>(INT_MIN)) {
         return INT_MIN;
-}
+    }
     return static_cast<int>(r);
 }
 

@@ -55,7 +55,7 @@ ScriptAnswer ScriptBridge::Run(BrowserPane& pane, const QString& script,
                             pending->value = result;
                             if (waiting) {
                                 waiting->quit();
-}
+                            }
                         });
     if (!pending->answered) {
         timer.start(limit);

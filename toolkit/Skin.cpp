@@ -21,7 +21,7 @@ void CatchParseWarning(QtMsgType type, const QMessageLogContext& context, const 
     }
     if (g_previousHandler != nullptr) {
         g_previousHandler(type, context, message);
-}
+    }
 }
 
 } // namespace
@@ -30,44 +30,44 @@ QString ReadSkinSheet(const QString& path, QString* why) {
     const auto fail = [why](const char* reason) {
         if (why != nullptr) {
             *why = QString::fromLatin1(reason);
-}
+        }
         return QString();
     };
     QFile file(path);
     if (!file.exists()) {
         return fail("missing");
-}
+    }
     if (!file.open(QIODevice::ReadOnly)) {
         return fail("unreadable");
-}
+    }
     if (file.size() > kMaxSkinBytes) {
         return fail("too large");
-}
+    }
     const QByteArray bytes = file.read(kMaxSkinBytes + 1);
     if (file.error() != QFileDevice::NoError || bytes.size() > kMaxSkinBytes) {
         return fail("unreadable");
-}
+    }
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString sheet = utf8.decode(bytes);
     if (utf8.hasError()) {
         return fail("not UTF-8");
-}
+    }
     if (sheet.contains(QChar(0))) {
         return fail("not text");
-}
+    }
     if (why != nullptr) {
         why->clear();
-}
+    }
     return sheet;
 }
 
 bool IsValidStyleSheet(const QString& sheet) {
     if (sheet.trimmed().isEmpty()) {
         return true;
-}
+    }
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
         return false;
-}
+    }
     g_parseFailed = false;
     g_previousHandler = qInstallMessageHandler(CatchParseWarning);
     {
@@ -88,11 +88,11 @@ bool SkinH_AttachEx(const QString& pSkinFile, const QString& pPassword) {
     Q_UNUSED(pPassword);
     if (app == nullptr) {
         return false;
-}
+    }
     const QString sheet = ReadSkinSheet(pSkinFile);
     if (sheet.isNull() || !IsValidStyleSheet(sheet)) {
         return false;
-}
+    }
     app->setStyleSheet(sheet);
     return true;
 }

@@ -23,7 +23,7 @@ void FillRow(std::uint32_t* row, int from, int to, std::uint32_t argb) {
     if (to > from) {
         std::wmemset(reinterpret_cast<wchar_t*>(row + from), static_cast<wchar_t>(argb),
                      static_cast<size_t>(to - from));
-}
+    }
 }
 
 } // namespace
@@ -49,7 +49,7 @@ void Surface::Resize(int width, int height) {
     height = std::max(height, 0);
     if (width == image_.width() && height == image_.height()) {
         return;
-}
+    }
     image_ = QImage(width, height, QImage::Format_RGB32);
     Clear();
 }
@@ -61,14 +61,14 @@ void Surface::SetBackColour(Colour colour) {
 void Surface::Clear() {
     if (!image_.isNull()) {
         image_.fill(ToArgb(backColour_));
-}
+    }
     Touch();
 }
 
 Colour Surface::Pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= Width() || y >= Height()) {
         return 0xFFFFFFFFu;
-}
+    }
     const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(image_.constScanLine(y))[x];
     return Rgb(static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
                static_cast<int>(p & 0xFF));
@@ -77,7 +77,7 @@ Colour Surface::Pixel(int x, int y) const {
 Surface::Pixels Surface::GetPixels() {
     if (image_.isNull()) {
         return {nullptr, 0, 0, 0};
-}
+    }
     return {reinterpret_cast<std::uint32_t*>(image_.bits()), image_.bytesPerLine() / 4,
             image_.width(), image_.height()};
 }
@@ -93,7 +93,7 @@ void Surface::FillRect(const Rect& r, Colour colour) {
     const Rect c = r.Intersected(GetRect());
     if (c.IsEmpty()) {
         return;
-}
+    }
     const std::uint32_t argb = ToArgb(colour);
     for (int y = c.top; y < c.bottom; ++y) {
         auto* row = px.Row(y);
@@ -113,7 +113,7 @@ void Surface::FillRegion(const Region& region, Colour colour) {
             auto* row = px.Row(y);
             if (l < r) {
                 FillRow(row, l, r, argb);
-}
+            }
         }
         ++y;
     }
@@ -148,7 +148,7 @@ void Surface::DrawLine(int x1, int y1, int x2, int y2, Colour colour) {
 void Surface::FrameRect(const Rect& r, Colour colour) {
     if (r.IsEmpty()) {
         return;
-}
+    }
     FillRect({r.left, r.top, r.right, r.top + 1}, colour);
     FillRect({r.left, r.bottom - 1, r.right, r.bottom}, colour);
     FillRect({r.left, r.top, r.left + 1, r.bottom}, colour);
@@ -160,7 +160,7 @@ void Surface::RoundRect(const Rect& r, int ellipseWidth, int ellipseHeight, Colo
     const Region shape = Region::FromRoundRect(r, ellipseWidth, ellipseHeight);
     if (shape.IsEmpty()) {
         return;
-}
+    }
     const std::uint32_t argb = ToArgb(colour);
     const auto& spans = shape.Spans();
     const int rows = static_cast<int>(spans.size());
@@ -170,7 +170,7 @@ void Surface::RoundRect(const Rect& r, int ellipseWidth, int ellipseHeight, Colo
         if (i == 0 || i == rows - 1) {
             for (int x = s.left; x < s.right; ++x) {
                 px.Put(x, y, argb);
-}
+            }
             continue;
         }
         const Region::Span up = spans[static_cast<size_t>(i - 1)];
@@ -182,15 +182,15 @@ void Surface::RoundRect(const Rect& r, int ellipseWidth, int ellipseHeight, Colo
         if (innerLeft >= innerRight) {
             for (int x = s.left; x < s.right; ++x) {
                 px.Put(x, y, argb);
-}
+            }
             continue;
         }
         for (int x = s.left; x < innerLeft; ++x) {
             px.Put(x, y, argb);
-}
+        }
         for (int x = innerRight; x < s.right; ++x) {
             px.Put(x, y, argb);
-}
+        }
     }
     Touch();
 }
@@ -204,7 +204,7 @@ void Surface::GradientFill(const Rect& r, Colour start, Colour end, GradientDire
     const Pixels px = GetPixels();
     if (r.IsEmpty()) {
         return;
-}
+    }
     start = TranslateColour(start);
     end = TranslateColour(end);
     const bool horizontal = direction == GradientDirection::Horizontal;
@@ -223,15 +223,15 @@ void Surface::GradientFill(const Rect& r, Colour start, Colour end, GradientDire
     const Rect c = r.Intersected(GetRect()).Intersected(clip);
     if (c.IsEmpty()) {
         return;
-}
+    }
     if (horizontal) {
         std::vector<std::uint32_t> line(static_cast<size_t>(c.Width()));
         for (int x = c.left; x < c.right; ++x) {
             line[static_cast<size_t>(x - c.left)] = colourAt(x - r.left);
-}
+        }
         for (int y = c.top; y < c.bottom; ++y) {
             std::copy(line.begin(), line.end(), px.Row(y) + c.left);
-}
+        }
     } else {
         for (int y = c.top; y < c.bottom; ++y) {
             auto* row = px.Row(y);
@@ -245,13 +245,13 @@ void Surface::SetImageRow24(int x, int y, int count, const std::uint8_t* bgr) {
     const Pixels px = GetPixels();
     if (y < 0 || y >= Height() || count <= 0 || !bgr) {
         return;
-}
+    }
     auto* row = px.Row(y);
     for (int i = 0; i < count; ++i) {
         const int px = x + i;
         if (px < 0 || px >= Width()) {
             continue;
-}
+        }
         const std::uint8_t* p = bgr + 3 * static_cast<size_t>(i);
         row[px] = 0xFF000000u | (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[1]} << 8) | p[0];
     }
@@ -262,7 +262,7 @@ void Surface::DrawPixels(int x, int y, int w, int h, const Colour* source) {
     const Pixels px = GetPixels();
     if (w <= 0 || h <= 0 || !source) {
         return;
-}
+    }
     // The clipped span of columns, worked out once rather than per pixel.
     const int first = std::max(0, -x);
     const int last = std::min(w, px.w - x);
@@ -270,7 +270,7 @@ void Surface::DrawPixels(int x, int y, int w, int h, const Colour* source) {
         const int py = y + j;
         if (py < 0 || py >= px.h) {
             continue;
-}
+        }
         std::uint32_t* out = px.Row(py) + x;
         const Colour* in = source + static_cast<size_t>(j) * static_cast<size_t>(w);
         // 0x00BBGGRR to 0xFFRRGGBB is a byte swap, which the compiler vectorises.
@@ -285,7 +285,7 @@ void Surface::DrawEdge(const Rect& r, int flags) {
     auto ring = [this](const Rect& q, int topLeft, int bottomRight) {
         if (q.IsEmpty()) {
             return;
-}
+        }
         const Colour tl = SystemColourRef(topLeft);
         const Colour br = SystemColourRef(bottomRight);
         FillRect({q.left, q.top, q.right - 1, q.top + 1}, tl);
@@ -305,7 +305,7 @@ void Surface::DrawEdge(const Rect& r, int flags) {
         ring(inner, ColourButtonHighlight, ColourButtonShadow);
     } else if (flags & EdgeSunkenInner) {
         ring(inner, Colour3DDarkShadow, Colour3DLight);
-}
+    }
 }
 
 void Surface::DrawFocusRect(const Rect& r) {
@@ -313,11 +313,11 @@ void Surface::DrawFocusRect(const Rect& r) {
     const Rect c = r;
     if (c.IsEmpty()) {
         return;
-}
+    }
     auto invert = [&](int x, int y) {
         if (x < 0 || y < 0 || x >= Width() || y >= Height() || ((x + y) & 1) != 0) {
             return;
-}
+        }
         auto* row = px.Row(y);
         row[x] ^= 0x00FFFFFFu;
     };
@@ -325,13 +325,13 @@ void Surface::DrawFocusRect(const Rect& r) {
         invert(x, c.top);
         if (c.bottom - 1 != c.top) {
             invert(x, c.bottom - 1);
-}
+        }
     }
     for (int y = c.top + 1; y < c.bottom - 1; ++y) {
         invert(c.left, y);
         if (c.right - 1 != c.left) {
             invert(c.right - 1, y);
-}
+        }
     }
     Touch();
 }
@@ -339,7 +339,7 @@ void Surface::DrawFocusRect(const Rect& r) {
 void Surface::SetFont(const FontDesc& font) {
     if (qfont_ && font == font_) {
         return;
-}
+    }
     font_ = font;
     qfont_.reset();
     metrics_.reset();
@@ -350,7 +350,7 @@ void Surface::SetFont(const FontDesc& font) {
 void Surface::EnsureFont() const {
     if (qfont_) {
         return;
-}
+    }
     qfont_ = std::make_unique<QFont>(QFontFor(font_));
     metrics_ = std::make_unique<QFontMetricsF>(*qfont_);
 }
@@ -362,7 +362,7 @@ SizeF Surface::MeasureText(const QString& text) const {
     if (font_.underline) {
         height =
             std::max(height, metrics_->ascent() + metrics_->underlinePos() + metrics_->lineWidth());
-}
+    }
     return {metrics_->horizontalAdvance(text), height};
 }
 
@@ -379,7 +379,7 @@ double Surface::Ascent() const {
 void Surface::DrawText(int x, int y, const QString& text) {
     if (text.isEmpty() || image_.isNull()) {
         return;
-}
+    }
     EnsureFont();
     if (shapedRuns_.isEmpty() || shapedText_ != text) {
         QTextLayout layout(text, *qfont_);
@@ -394,7 +394,7 @@ void Surface::DrawText(int x, int y, const QString& text) {
     // The runs are placed on a line whose top is at 0, so the cell's corner is the origin.
     for (const QGlyphRun& run : shapedRuns_) {
         p.drawGlyphRun(QPointF(x, y), run);
-}
+    }
     Touch();
 }
 
@@ -419,7 +419,7 @@ Rect Surface::DrawTextBox(const Rect& box, const QString& text, int flags) {
         option.setWrapMode(QTextOption::WordWrap);
         if (flags & TextRightToLeft) {
             option.setTextDirection(Qt::RightToLeft);
-}
+        }
         layout.setTextOption(option);
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -428,7 +428,7 @@ Rect Surface::DrawTextBox(const Rect& box, const QString& text, int flags) {
             QString piece = para.mid(line.textStart(), line.textLength());
             while (piece.endsWith(QLatin1Char(' '))) {
                 piece.chop(1);
-}
+            }
             lines.push_back({piece, metrics_->horizontalAdvance(piece)});
         }
         layout.endLayout();
@@ -436,19 +436,19 @@ Rect Surface::DrawTextBox(const Rect& box, const QString& text, int flags) {
     double widest = 0;
     for (const Line& l : lines) {
         widest = std::max(widest, l.width);
-}
+    }
     const double lineHeight = metrics_->height();
     const Rect extent{box.left, box.top, box.left + static_cast<int>(std::ceil(widest)),
                       box.top + static_cast<int>(std::ceil(lineHeight * lines.size()))};
     if ((flags & TextMeasureOnly) || image_.isNull()) {
         return extent;
-}
+    }
     QPainter p(&image_);
     p.setFont(*qfont_);
     p.setPen(QColor::fromRgb(ToArgb(textColour_)));
     if (flags & TextRightToLeft) {
         p.setLayoutDirection(Qt::RightToLeft);
-}
+    }
     double y = box.top;
     for (const Line& l : lines) {
         double x = box.left;
@@ -456,7 +456,7 @@ Rect Surface::DrawTextBox(const Rect& box, const QString& text, int flags) {
             x = box.left + std::floor((boxWidth - l.width) / 2);
         } else if (flags & TextRightToLeft) {
             x = box.right - l.width;
-}
+        }
         p.drawText(QPointF(x, y + metrics_->ascent()), l.text);
         y += lineHeight;
     }

@@ -142,7 +142,7 @@ private:
             if (static_cast<unsigned>(x) < static_cast<unsigned>(w) &&
                 static_cast<unsigned>(y) < static_cast<unsigned>(h)) {
                 base[stride * y + x] = argb;
-}
+            }
         }
     };
     Pixels GetPixels();

@@ -96,7 +96,7 @@ SystemColourSource GetSystemColourSource() {
 std::optional<Colour> ClassicSystemColour(int number) {
     if (number < 0 || number >= static_cast<int>(kClassic.size()) || !kClassic[number].present) {
         return std::nullopt;
-}
+    }
     return kClassic[number].value;
 }
 
@@ -104,7 +104,7 @@ std::optional<Colour> SystemColour(int number) {
     auto classic = ClassicSystemColour(number);
     if (!classic || gSource == SystemColourSource::Classic || !qGuiApp) {
         return classic;
-}
+    }
     if (auto role = PaletteRole(number)) {
         const QColor c = QGuiApplication::palette().color(QPalette::Active, *role);
         return Rgb(c.red(), c.green(), c.blue());
@@ -119,11 +119,11 @@ std::optional<Colour> SystemColour(int number) {
 Colour TranslateColour(Colour colour) {
     if (!IsSystemColour(colour)) {
         return colour;
-}
+    }
     const Colour number = colour & 0x7FFFFFFFu;
     if (number > 0xFF) {
         return 0xFFFFFFFFu;
-}
+    }
     auto value = SystemColour(static_cast<int>(number));
     return value ? *value : 0xFFFFFFFFu;
 }

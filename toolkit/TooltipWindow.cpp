@@ -58,10 +58,10 @@ QStyle::StandardPixmap PixmapOf(int icon) {
 int IconSize(int icon) {
     if (icon >= 1 && icon <= 3) {
         return 16;
-}
+    }
     if (icon >= 4 && icon <= 6) {
         return 32;
-}
+    }
     return 0;
 }
 
@@ -85,7 +85,7 @@ public:
     QPoint HotSpot() const {
         if (!o_.balloon) {
             return {0, -kRectBelowCursor};
-}
+        }
         return {o_.rightToLeft ? body_.right() + 1 - kStemInset : body_.left() + kStemInset,
                 -kBelowCursor};
     }
@@ -125,7 +125,7 @@ private:
         int f = Qt::AlignTop | (o_.rightToLeft ? Qt::AlignRight : Qt::AlignLeft);
         if (wrap) {
             f |= Qt::TextWordWrap;
-}
+        }
         return f;
     }
 
@@ -152,7 +152,7 @@ private:
         body_ = QRect(0, top, contentWidth + 2 * pad + 2, contentHeight + 2 * pad + 2);
         if (o_.balloon) {
             body_.setWidth(std::max(body_.width(), kStemInset + kStemWidth + kBalloonRadius));
-}
+        }
 
         const QRect content = body_.adjusted(pad + 1, pad + 1, -pad - 1, -pad - 1);
         if (hasTitle) {
@@ -169,7 +169,7 @@ private:
                 titleRect_.setRight(line.right() - shift);
             } else {
                 titleRect_.setLeft(line.left() + shift);
-}
+            }
             titleRect_.setTop(line.top() + (titleHeight - tfm.height()) / 2);
             titleRect_.setHeight(tfm.height());
         }
@@ -218,20 +218,20 @@ public:
         QObject::connect(&wake, &QTimer::timeout, this, [this] {
             if (tool && tool->underMouse()) {
                 q->ShowAt({QCursor::pos().x(), QCursor::pos().y()});
-}
+            }
         });
         QObject::connect(&asleep, &QTimer::timeout, this, [this] { q->Hide(); });
         if (tool) {
             tool->installEventFilter(this);
             if (tool->underMouse()) {
                 StartWaking();
-}
+            }
         }
     }
     ~TooltipWindowPrivate() override {
         if (tool) {
             tool->removeEventFilter(this);
-}
+        }
         delete tip.data();
     }
 
@@ -243,13 +243,13 @@ public:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (watched != tool) {
             return false;
-}
+        }
         switch (e->type()) {
         case QEvent::Enter:
         case QEvent::MouseMove:
             if (!q->IsShown()) {
                 StartWaking();
-}
+            }
             break;
         case QEvent::Leave:
         case QEvent::MouseButtonPress:
@@ -294,7 +294,7 @@ void TooltipWindow::ShowAt(Point cursor) {
     TooltipTip* tip = d_->tip.data();
     if (!tip || options_.text.isEmpty()) {
         return;
-}
+    }
     QPoint at = QPoint(cursor.x, cursor.y) - tip->HotSpot();
     if (const QScreen* screen = QGuiApplication::screenAt(QPoint(cursor.x, cursor.y))) {
         const QRect area = screen->availableGeometry();
@@ -313,7 +313,7 @@ void TooltipWindow::Hide() {
     d_->asleep.stop();
     if (d_->tip) {
         d_->tip->hide();
-}
+    }
 }
 
 } // namespace rewrix

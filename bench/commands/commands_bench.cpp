@@ -35,7 +35,7 @@ QString Html(int64_t paragraphs) {
     QString html;
     for (int64_t i = 0; i < paragraphs; ++i) {
         html += QStringLiteral("<p>") + Paragraph(i) + QStringLiteral("</p>");
-}
+    }
     return html;
 }
 
@@ -43,7 +43,7 @@ QString Plain(int64_t paragraphs) {
     QStringList lines;
     for (int64_t i = 0; i < paragraphs; ++i) {
         lines << Paragraph(i);
-}
+    }
     return lines.join(QStringLiteral("\r\n\r\n"));
 }
 
@@ -55,7 +55,7 @@ void BM_ResultFileBytes(benchmark::State& state) {
     const QString html = Html(state.range(0));
     for (auto _ : state) {
         benchmark::DoNotOptimize(rewrix::ResultFileBytes(html));
-}
+    }
     state.SetBytesProcessed(state.iterations() * html.size() * 2);
 }
 BENCHMARK(BM_ResultFileBytes)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
@@ -65,8 +65,8 @@ void BM_WriteResultFile(benchmark::State& state) {
     for (auto _ : state) {
         if (!rewrix::WriteResultFile(programDir->path(), html).isEmpty()) {
             state.SkipWithError("the result file could not be written");
-}
-}
+        }
+    }
     state.SetBytesProcessed(state.iterations() * html.size() * 2);
 }
 BENCHMARK(BM_WriteResultFile)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
@@ -111,7 +111,7 @@ void BM_CmdSave(benchmark::State& state) {
     Editor().SetEditorHtml(Html(state.range(0)));
     for (auto _ : state) {
         window->CmdSave_Click();
-}
+    }
 }
 BENCHMARK(BM_CmdSave)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
     SetMessageBoxHook([](const MessageBoxCall&) { return QMessageBox::Ok; });
     if (!window->Form_Load()) {
         return 1;
-}
+    }
     rewrix::bench::WaitUntilLoaded(*window->WebBrowser2);
 
     benchmark::Initialize(&argc, argv);

@@ -19,7 +19,7 @@ QString Article(int64_t paragraphs) {
         html += QStringLiteral(
                     "<p>今天天气很好，我们一起去公园散步，<b>看见</b>许多人在锻炼身体。%1</p>")
                     .arg(i);
-}
+    }
     return html;
 }
 
@@ -28,7 +28,7 @@ void BM_SetEditorHtml(benchmark::State& state) {
     const QString html = Article(state.range(0));
     for (auto _ : state) {
         bridge.SetEditorHtml(html);
-}
+    }
     state.SetBytesProcessed(state.iterations() * html.size() * 2);
 }
 BENCHMARK(BM_SetEditorHtml)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
@@ -39,7 +39,7 @@ void BM_GetEditorHtml(benchmark::State& state) {
     qsizetype size = 0;
     for (auto _ : state) {
         size = bridge.GetEditorHtml().size();
-}
+    }
     state.SetBytesProcessed(state.iterations() * size * 2);
 }
 BENCHMARK(BM_GetEditorHtml)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
@@ -54,11 +54,11 @@ int main(int argc, char** argv) {
     pane->Navigate(QStringLiteral(REWRIX_SOURCE_DIR "/program/edit/index.html"));
     if (!rewrix::bench::WaitUntilLoaded(*pane)) {
         return 1;
-}
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
-}
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     pane.reset();

@@ -156,7 +156,9 @@ struct Dense {
 };
 
 Dense MakeDense(int rounds, bool grow) {
-    auto character = [](int round, int k) { return static_cast<char16_t>(0x4E00 + round * 200 + k); };
+    auto character = [](int round, int k) {
+        return static_cast<char16_t>(0x4E00 + round * 200 + k);
+    };
     Dense d;
     for (int r = 0; r < rounds; ++r) {
         for (int k = 0; k < 200; ++k) {
@@ -198,7 +200,9 @@ void RunDense(benchmark::State& state, const Dense& d, Replace replace) {
     state.counters["result"] = static_cast<double>(length);
 }
 
-void BM_ReplaceSynonymsDense(benchmark::State& state) { RunDense(state, DenseSameLength(), Fast); }
+void BM_ReplaceSynonymsDense(benchmark::State& state) {
+    RunDense(state, DenseSameLength(), Fast);
+}
 BENCHMARK(BM_ReplaceSynonymsDense)->Unit(benchmark::kMillisecond);
 void BM_ReplaceSynonymsReferenceDense(benchmark::State& state) {
     RunDense(state, DenseSameLength(), Plain);

@@ -19,10 +19,10 @@ void BM_FetchInfoClosedPort(benchmark::State& state) {
     const InfoTarget target{[&] { shown = true; }, [](const QString&) {}};
     for (auto _ : state) {
         FetchInfo(target, address);
-}
+    }
     if (shown) {
         state.SkipWithError("a closed port showed an announcement");
-}
+    }
 }
 // Registered first: its single run pays for the network stack's first use,
 // as start-up does.
@@ -41,10 +41,10 @@ void BM_FetchInfoSmallAnnouncement(benchmark::State& state) {
     const InfoTarget target{[] {}, [&](const QString& text) { caption = text; }};
     for (auto _ : state) {
         FetchInfo(target, server.Url());
-}
+    }
     if (caption.isEmpty()) {
         state.SkipWithError("no announcement arrived");
-}
+    }
 }
 BENCHMARK(BM_FetchInfoSmallAnnouncement)->Unit(benchmark::kMillisecond);
 
@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
-}
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
             screenshot = args[++i];
         } else if (args[i] == QLatin1String("--settle-ms")) {
             settleMs = args[++i].toInt();
-}
+        }
     }
 
     rewrix::FrmMainSettings settings;
@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
                 QWindow* handle = window.windowHandle();
                 if (handle == nullptr || !handle->isExposed()) {
                     return;
-}
+                }
                 poll->stop();
                 std::printf("shown %lld\n", RealtimeNs());
                 std::fflush(stdout);

@@ -14,14 +14,14 @@ namespace rewrix::bench {
 inline void PrepareOffscreenApplication() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-}
+    }
     PrepareBrowserEngine();
 }
 
 // Whether the pane has loaded its page within the time given.
 inline bool WaitUntilLoaded(const BrowserPane& pane, int milliseconds = 30000) {
-    return test::WaitUntil([&pane] { return pane.GetLoadState() == BrowserPane::LoadState::Loaded; },
-                           milliseconds);
+    return test::WaitUntil(
+        [&pane] { return pane.GetLoadState() == BrowserPane::LoadState::Loaded; }, milliseconds);
 }
 
 } // namespace rewrix::bench

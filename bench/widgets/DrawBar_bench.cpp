@@ -43,7 +43,7 @@ void BM_DrawBarUnchanged(benchmark::State& state) {
     Configure(bar, ProgressBar::ShowText);
     for (auto _ : state) {
         bar.SetValue(500);
-}
+    }
 }
 BENCHMARK(BM_DrawBarUnchanged)->Unit(benchmark::kMicrosecond);
 
@@ -90,7 +90,7 @@ BENCHMARK(BM_StepValueOnScreen)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-}
+    }
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -44,10 +44,10 @@ void BM_RedrawSoftBlueHot(benchmark::State& state) {
     button.MouseMove(0, 0, 60, 16);
     if (button.State().DrawState != Hot) {
         state.SkipWithError("the button is not hot");
-}
+    }
     for (auto _ : state) {
         button.Redraw();
-}
+    }
 }
 BENCHMARK(BM_RedrawSoftBlueHot)->Unit(benchmark::kMicrosecond);
 
@@ -62,7 +62,7 @@ void BM_RedrawSoftBlueHotWithPicture(benchmark::State& state) {
     button.MouseMove(0, 0, 60, 16);
     for (auto _ : state) {
         button.Redraw();
-}
+    }
 }
 BENCHMARK(BM_RedrawSoftBlueHotWithPicture)->Unit(benchmark::kMicrosecond);
 
@@ -71,12 +71,12 @@ BENCHMARK(BM_RedrawSoftBlueHotWithPicture)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-}
+    }
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
-}
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -58,14 +58,14 @@ QImage Render(int style, int scheme, int look, int w, int h, bool picture, bool 
     button.SetButtonStyle(style);
     if (scheme >= 0) {
         button.SetColorScheme(scheme);
-}
+    }
     button.SetPictureEffectOnOver(0);
     button.SetPictureEffectOnDown(0);
     button.SetCaption(w > 100 ? QStringLiteral("切换到高级模式")
                               : QStringLiteral("切换到精简模式"));
     if (picture) {
         button.SetPictureNormal(SheetPicture());
-}
+    }
     if (dropDown) {
         button.SetDropDownSymbol(6);
         button.SetDropDownSeparator(true);
@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-}
+    }
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
 
@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
                                     .arg(style)
                                     .arg(QLatin1String(names[style]))
                                     .arg(scheme)});
-}
+            }
         } else {
             rows.push_back(
                 {style, -1, QStringLiteral("%1 %2").arg(style).arg(QLatin1String(names[style]))});
@@ -171,7 +171,7 @@ int main(int argc, char** argv) {
                        QLatin1String(kLookNames[look]));
             ++column;
         }
-}
+    }
     int y = margin + headerH;
     for (const Row& row : rows) {
         p.drawText(QRect(margin, y, labelWidth, cellH), Qt::AlignVCenter | Qt::AlignLeft,
@@ -184,7 +184,7 @@ int main(int argc, char** argv) {
                             Render(row.style, row.scheme, look, v.w, v.h, v.picture, v.dropDown));
                 ++column;
             }
-}
+        }
         y += cellH + gap;
     }
     p.end();

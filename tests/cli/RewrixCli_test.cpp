@@ -417,8 +417,8 @@ TEST_F(RewrixCli, ReportsTheFiguresOfEachRewrittenInput) {
     // Without the synonym pass nothing is replaced, input after input.
     Write("first.txt", article);
     Write("second.txt", article);
-    Outcome mixed = Run(WithDict({"--report", "--no-synonyms", "-o", "out", "first.txt",
-                                  "second.txt"}));
+    Outcome mixed =
+        Run(WithDict({"--report", "--no-synonyms", "-o", "out", "first.txt", "second.txt"}));
     for (const std::string& line : Lines(mixed.err)) {
         EXPECT_NE(FiguresOf(line).find(R"("replacements":0,"changed":0.0000,"similarity":1.0000)"),
                   std::string::npos)

@@ -40,9 +40,9 @@ int DarkPixels(const QImage& image) {
         for (int x = 0; x < image.width(); ++x) {
             if (qGray(image.pixel(x, y)) < 128) {
                 ++dark;
-}
-}
-}
+            }
+        }
+    }
     return dark;
 }
 

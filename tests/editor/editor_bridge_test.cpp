@@ -33,12 +33,14 @@ protected:
     // Runs a script in the article's frame document, as the user's edits would change it.
     QVariant InArticle(const QString& statements) {
         return ScriptBridge::Run(
-                   pane_, "var doc = window.frames[0].document; var body = doc.body;\n" + statements,
-                   10s)
+                   pane_,
+                   "var doc = window.frames[0].document; var body = doc.body;\n" + statements, 10s)
             .value;
     }
 
-    bool ArticleScriptRan() { return Eval(pane_, "typeof window.top.ran !== 'undefined'").toBool(); }
+    bool ArticleScriptRan() {
+        return Eval(pane_, "typeof window.top.ran !== 'undefined'").toBool();
+    }
 
     BrowserPane pane_;
     EditorBridge bridge_{pane_};
@@ -126,7 +128,8 @@ TEST_F(EditorPage, TypingIntoAnEmptyArticleMakesSeparatedParagraphs) {
     QTest::keyClick(keys, Qt::Key_Z, Qt::ControlModifier);
     ASSERT_TRUE(WaitUntil([&] { return !bridge_.GetEditorHtml().contains("cd"); }, 5000));
     QTest::keyClick(keys, Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_TRUE(WaitUntil([&] { return bridge_.GetEditorHtml() == "<p>ab</p>\r\n<p>cd</p>"; }, 5000))
+    EXPECT_TRUE(
+        WaitUntil([&] { return bridge_.GetEditorHtml() == "<p>ab</p>\r\n<p>cd</p>"; }, 5000))
         << bridge_.GetEditorHtml().toStdString();
 }
 
@@ -145,9 +148,9 @@ TEST_F(EditorPage, ToolbarFormatsTheSelectionAndUndoes) {
     auto click = [&](const QString& command) {
         const QVariantList at =
             Eval(pane_, QString("(function(){ var b = document.querySelector("
-                               "'[data-command=%1]').getBoundingClientRect();"
-                               " return [b.left + b.width / 2, b.top + b.height / 2]; })()")
-                           .arg(command))
+                                "'[data-command=%1]').getBoundingClientRect();"
+                                " return [b.left + b.width / 2, b.top + b.height / 2]; })()")
+                            .arg(command))
                 .toList();
         ASSERT_EQ(at.size(), 2);
         QTest::mouseClick(pane_.focusProxy(), Qt::LeftButton, {},
@@ -172,7 +175,7 @@ TEST_F(EditorPage, ToolbarFormatsTheSelectionAndUndoes) {
 
     select(0);
     Eval(pane_, "(function(){ var s = document.getElementById('block'); s.value = 'h2';"
-               " s.dispatchEvent(new Event('change')); return 0; })()");
+                " s.dispatchEvent(new Event('change')); return 0; })()");
     EXPECT_TRUE(becomes("<h2>一二三</h2>\r\n<p>四五</p>")) << bridge_.GetEditorHtml().toStdString();
     select(1);
     click("insertUnorderedList");
@@ -197,8 +200,8 @@ TEST_F(EditorPage, ListsComeAndGoAsWholeBlocks) {
                       .arg(from)
                       .arg(to));
         Eval(pane_, QString("(function(){ document.querySelector('[data-command=%1]').click();"
-                           " return 0; })()")
-                       .arg(command));
+                            " return 0; })()")
+                        .arg(command));
         return bridge_.GetEditorHtml();
     };
     bridge_.SetEditorHtml("<p>甲</p><p>乙</p><p>丙</p>");
@@ -294,15 +297,16 @@ TEST_F(EditorPage, PastingKeepsTheArticlesStructureAndNothingElse) {
                       " bubbles: true, cancelable: true})); return 0;")
                   .arg("'" + QString::fromUtf8(pasted).replace("'", "\\'") + "'"));
     const QString html = bridge_.GetEditorHtml();
-    for (const char* kept : {"<h2", "标题</h2>", "<b>粗</b>", "<i>斜</i>", "<u>线</u>", "<b>重</b>",
-                             "<a href=\"http://example.invalid/x\">链接</a>",
-                             "<p>第二<br>换行</p>\r\n<p>第三</p>\r\n<p>第四</p>\r\n<ul>",
-                             "<li>一项</li><li>二项</li>", "<ol><li>甲</li></ol>", "<img src=\"x\">"}) {
+    for (const char* kept :
+         {"<h2", "标题</h2>", "<b>粗</b>", "<i>斜</i>", "<u>线</u>", "<b>重</b>",
+          "<a href=\"http://example.invalid/x\">链接</a>",
+          "<p>第二<br>换行</p>\r\n<p>第三</p>\r\n<p>第四</p>\r\n<ul>", "<li>一项</li><li>二项</li>",
+          "<ol><li>甲</li></ol>", "<img src=\"x\">"}) {
         EXPECT_TRUE(html.contains(QString::fromUtf8(kept))) << kept << "\n" << html.toStdString();
-}
+    }
     for (const char* gone : {"<script", "onerror", "onclick", "javascript:", "<style"}) {
         EXPECT_FALSE(html.contains(QString::fromUtf8(gone))) << gone << "\n" << html.toStdString();
-}
+    }
     EXPECT_TRUE(html.contains("</h2>\r\n<p>")) << html.toStdString();
     Pause(300);
     EXPECT_FALSE(ArticleScriptRan());
@@ -340,7 +344,8 @@ TEST(EditorBridge, PageNotLoadedIsAnError) {
 
     BrowserPane missing;
     missing.Navigate(REWRIX_SOURCE_DIR "/program/edit/absent.html");
-    ASSERT_TRUE(WaitUntil([&] { return missing.GetLoadState() == BrowserPane::LoadState::Failed; }));
+    ASSERT_TRUE(
+        WaitUntil([&] { return missing.GetLoadState() == BrowserPane::LoadState::Failed; }));
     EditorBridge onMissing(missing, 1s);
     EXPECT_EQ(ReasonOf([&] { onMissing.GetEditorHtml(); }), Reason::PageNotLoaded);
 }

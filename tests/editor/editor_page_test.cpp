@@ -70,8 +70,8 @@ protected:
     }
     QVariant InArticle(const QString& statements) {
         return ScriptBridge::Run(
-                   pane_, "var doc = window.frames[0].document; var body = doc.body;\n" + statements,
-                   30s)
+                   pane_,
+                   "var doc = window.frames[0].document; var body = doc.body;\n" + statements, 30s)
             .value;
     }
     QString Html() { return bridge_.GetEditorHtml(); }
@@ -84,7 +84,7 @@ protected:
     }
     QString Notice() {
         return Eval(pane_, "document.getElementById('notice').hidden ? '' :"
-                          " document.getElementById('notice').textContent")
+                           " document.getElementById('notice').textContent")
             .toString();
     }
     void CaretAtEndOf(int child) {
@@ -134,12 +134,17 @@ TEST_F(Page, PasteKeepsImagesTablesAndLinksAndTellsWhatItRemoved) {
         "<a href=\"mailto:someone@example.invalid\">邮件</a></p>"
         "<script>top.ran = 'script'</script><form action=\"" +
         listener.At() + "/form\"><p>表单里的字</p></form><p onclick=\"top.ran = 'click'\">点我</p>";
-    const char* kept[] = {
-        "<img src=\"data:image/png;base64,", "\" alt=\"小图\">",
-        "alt=\"远程图片\" width=\"120\">", "<caption>成绩</caption>",
-        "<th>姓名</th><th>分数</th>", "<td colspan=\"1\">90</td>", "<td rowspan=\"1\">乙</td>",
-        "<a href=\"https://example.invalid/a\">链接</a>",
-        "<a href=\"mailto:someone@example.invalid\">邮件</a>", "表单里的字", "点我"};
+    const char* kept[] = {"<img src=\"data:image/png;base64,",
+                          "\" alt=\"小图\">",
+                          "alt=\"远程图片\" width=\"120\">",
+                          "<caption>成绩</caption>",
+                          "<th>姓名</th><th>分数</th>",
+                          "<td colspan=\"1\">90</td>",
+                          "<td rowspan=\"1\">乙</td>",
+                          "<a href=\"https://example.invalid/a\">链接</a>",
+                          "<a href=\"mailto:someone@example.invalid\">邮件</a>",
+                          "表单里的字",
+                          "点我"};
     const char* gone[] = {"<script", "top.ran", "<form", "action=", "onclick"};
 
     for (const bool intoEmpty : {true, false}) {
@@ -156,11 +161,11 @@ TEST_F(Page, PasteKeepsImagesTablesAndLinksAndTellsWhatItRemoved) {
         const QString html = Html();
         for (const char* k : kept) {
             EXPECT_TRUE(html.contains(QString::fromUtf8(k))) << k << "\n" << html.toStdString();
-}
+        }
         EXPECT_TRUE(html.contains("<img src=\"" + remote + "\"")) << html.toStdString();
         for (const char* g : gone) {
             EXPECT_FALSE(html.contains(QString::fromUtf8(g))) << g << "\n" << html.toStdString();
-}
+        }
         EXPECT_EQ(html.count("<tr>"), 3) << html.toStdString();
         EXPECT_EQ(html.count("<td") + html.count("<th>"), 6) << html.toStdString();
         if (!intoEmpty) {
@@ -175,7 +180,8 @@ TEST_F(Page, PasteKeepsImagesTablesAndLinksAndTellsWhatItRemoved) {
                        .toInt() == 1;
         }));
         EXPECT_EQ(InArticle("return doc.images[1].naturalWidth;").toInt(), 0);
-        EXPECT_GE(InArticle("return doc.images[1].getBoundingClientRect().width;").toDouble(), 96.0);
+        EXPECT_GE(InArticle("return doc.images[1].getBoundingClientRect().width;").toDouble(),
+                  96.0);
         // A link is not followed inside the editor.
         InArticle("doc.querySelector('a').click(); return 0;");
     }
@@ -221,12 +227,12 @@ TEST_F(Page, HostileHtmlNeverRunsNorLoadsAndIsCounted) {
         EXPECT_GE(removed, 15);
         EXPECT_EQ(Notice(), QString("已移除 %1 个不支持的元素（脚本、表单等）").arg(removed));
         const QString html = Html();
-        for (const char* g : {"<base", "<meta", "javascript", "JaVaScRiPt", "onerror", "<iframe",
-                              "srcdoc", "<form", "<input", "<button", "url(", "<style", "<link",
-                              "<svg", "<math", "<object", "<embed", "<video", "onmouseover",
-                              "style="}) {
+        for (const char* g :
+             {"<base", "<meta",   "javascript", "JaVaScRiPt", "onerror",     "<iframe", "srcdoc",
+              "<form", "<input",  "<button",    "url(",       "<style",      "<link",   "<svg",
+              "<math", "<object", "<embed",     "<video",     "onmouseover", "style="}) {
             EXPECT_FALSE(html.contains(QString::fromUtf8(g))) << g << "\n" << html.toStdString();
-}
+        }
         EXPECT_TRUE(html.contains("<p>留下的字</p>")) << html.toStdString();
         EXPECT_TRUE(html.contains("坏链接")) << html.toStdString();
         InArticle("var links = doc.querySelectorAll('a');"
@@ -271,7 +277,7 @@ TEST_F(Page, ClearingLeavesNoHeadingToCaptureThePaste) {
 TEST_F(Page, ProgramWritesAreUndoneAndRedoneExactly) {
     ShowAndFocus();
     bridge_.SetEditorHtml("<h2 class=\"t\">标题</h2><p>甲&nbsp;乙<b>丙</b><!--注--></p>"
-                         "<table><tbody><tr><td>格</td></tr></tbody></table>");
+                          "<table><tbody><tr><td>格</td></tr></tbody></table>");
     const QString written = Html();
     CaretAtEndOf(1);
     QTest::keyClicks(Keys(), "xy");
@@ -306,7 +312,8 @@ TEST_F(Page, ProgramWritesAreUndoneAndRedoneExactly) {
     EXPECT_TRUE(Call("canRedo").toBool());
     EXPECT_TRUE(Call("redo").toBool());
     EXPECT_EQ(Html(), rewritten);
-    Eval(pane_, "(function(){ document.querySelector('[data-command=undo]').click(); return 0; })()");
+    Eval(pane_,
+         "(function(){ document.querySelector('[data-command=undo]').click(); return 0; })()");
     EXPECT_EQ(Html(), typed);
     // A new edit ends what could be redone.
     CaretAtEndOf(0);
@@ -325,8 +332,8 @@ TEST_F(Page, ChangesAreMarkedOnlyInTheView) {
     bridge_.SetEditorHtml("<p>漂亮的花，很漂亮。</p><p>&amp;漂亮</p>");
     const QString html = Html();
     auto span = [](int offset, int length, const QString& original, const QString& text) {
-        return QVariantMap{{"offset", offset}, {"length", length}, {"original", original},
-                           {"text", text}};
+        return QVariantMap{
+            {"offset", offset}, {"length", length}, {"original", original}, {"text", text}};
     };
     const QVariantList spans = {span(0, 2, "美丽", "漂亮"), span(3, 2, "丑", "不对"),
                                 span(6, 2, "好看", "漂亮"), span(10, 2, "", "漂亮")};
@@ -336,15 +343,16 @@ TEST_F(Page, ChangesAreMarkedOnlyInTheView) {
     EXPECT_EQ(InArticle("return body.querySelectorAll('*').length;").toInt(), 2);
 
     // The pointer over the second mark shows its original text.
-    const QString tip = InArticle(
-        "var r = doc.createRange(); var t = body.firstChild.firstChild; r.setStart(t, 6);"
-        "r.setEnd(t, 8); var b = r.getBoundingClientRect();"
-        "doc.dispatchEvent(new MouseEvent('mousemove', {clientX: b.left + b.width / 2,"
-        " clientY: b.top + b.height / 2, bubbles: true}));"
-        "var layer = doc.documentElement.lastElementChild; var shown = null;"
-        "for (var i = 0; i < layer.children.length; i++)"
-        "  if (layer.children[i].textContent) shown = layer.children[i];"
-        "return shown && !shown.hidden ? shown.textContent : '';").toString();
+    const QString tip =
+        InArticle("var r = doc.createRange(); var t = body.firstChild.firstChild; r.setStart(t, 6);"
+                  "r.setEnd(t, 8); var b = r.getBoundingClientRect();"
+                  "doc.dispatchEvent(new MouseEvent('mousemove', {clientX: b.left + b.width / 2,"
+                  " clientY: b.top + b.height / 2, bubbles: true}));"
+                  "var layer = doc.documentElement.lastElementChild; var shown = null;"
+                  "for (var i = 0; i < layer.children.length; i++)"
+                  "  if (layer.children[i].textContent) shown = layer.children[i];"
+                  "return shown && !shown.hidden ? shown.textContent : '';")
+            .toString();
     EXPECT_EQ(tip, "原文：好看");
     EXPECT_EQ(Html(), html);
 
@@ -369,17 +377,18 @@ TEST_F(Page, LargeArticlesAreTakenInAndUndone) {
     QString table = "<table>";
     for (int row = 0; row < 10000; ++row) {
         table += QString("<tr><td>第%1行</td><td onclick=\"top.ran=1\">值</td></tr>").arg(row);
-}
+    }
     table += "</table>";
     EXPECT_EQ(Call("importHtml", {table}, 20s).toInt(), 10000);
     QString html = bridge_.GetEditorHtml();
     EXPECT_EQ(html.count("<tr>"), 10000);
 
     QString big;
-    const QString paragraph = "<p>这是一段相当长的文章内容，用来检验编辑器能否承受很大的文章。<b>粗体</b></p>";
+    const QString paragraph =
+        "<p>这是一段相当长的文章内容，用来检验编辑器能否承受很大的文章。<b>粗体</b></p>";
     while (big.size() < 5 * 1024 * 1024 / 2) {
         big += paragraph;
-}
+    }
     bridge_.SetEditorHtml("<p>开头</p><p>结尾</p>");
     CaretAtEndOf(0);
     EXPECT_EQ(Call("pasteHtml", {big}, 20s).toInt(), 0);

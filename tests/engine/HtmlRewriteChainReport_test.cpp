@@ -74,10 +74,20 @@ TEST(RewriteHtmlChainReport, EscapedChainedAndSelfMappedReplacements) {
         std::size_t replacements, removed;
         std::vector<std::u16string> spanTexts, originals;
     } cases[] = {
-        {"markup characters", u"<p>甲和甲。</p><p>乙</p>", {{u"甲", u"<i>&\""}}, 2, 2,
-         {u"<i>&\"", u"<i>&\""}, {u"甲", u"甲"}},
-        {"chained", u"<ul><li>甲乙甲</li></ul>", {{u"甲", u"乙"}, {u"乙", u"丙丙"}}, 5, 3,
-         {u"丙丙", u"丙丙", u"丙丙"}, {u"甲", u"乙", u"甲"}},
+        {"markup characters",
+         u"<p>甲和甲。</p><p>乙</p>",
+         {{u"甲", u"<i>&\""}},
+         2,
+         2,
+         {u"<i>&\"", u"<i>&\""},
+         {u"甲", u"甲"}},
+        {"chained",
+         u"<ul><li>甲乙甲</li></ul>",
+         {{u"甲", u"乙"}, {u"乙", u"丙丙"}},
+         5,
+         3,
+         {u"丙丙", u"丙丙", u"丙丙"},
+         {u"甲", u"乙", u"甲"}},
         {"self-map", u"<p>没有改变的甲字</p>", {{u"甲", u"甲"}}, 1, 1, {u"甲"}, {u"甲"}},
         {"nothing matches", u"<p>没有改变的文字</p>", {{u"甲", u"乙"}}, 0, 0, {}, {}},
     };

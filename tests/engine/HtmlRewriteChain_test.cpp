@@ -107,7 +107,8 @@ TEST(RewriteHtmlChain, CleansOnlyTheBlanksBetweenTopLevelBlocks) {
          u"<p title=\"a\r\n\r\nb\">甲\r\n\r\n乙</p><pre>\r\n\r\n丙\r\n\r\n</pre>",
          u"<p title=\"a\r\n\r\nb\">甲\r\n\r\n乙</p>\r\n<pre>\r\n\r\n丙\r\n\r\n</pre>"},
         {"a whole page keeps what is outside its body",
-         u"<html>\r\n<head><title>美丽</title></head>\r\n<body>\r\n\r\n<p>甲</p>\r\n</body>\r\n</html>",
+         u"<html>\r\n<head><title>美丽</title></head>\r\n<body>\r\n\r\n<p>甲</p>\r\n</body>\r\n</"
+         u"html>",
          u"<html>\r\n<head><title>美丽</title></head>\r\n<body><p>甲</p></body>\r\n</html>"},
     };
     for (const auto& c : cases) {
@@ -117,11 +118,15 @@ TEST(RewriteHtmlChain, CleansOnlyTheBlanksBetweenTopLevelBlocks) {
 }
 
 TEST(RewriteHtmlChain, ParagraphShuffleMovesTopLevelPiecesWhole) {
-    const std::u16string html = u"<p>一<b>粗</b></p>\r\n<h2 id=\"二\">二</h2>散文<ul><li>三</li></ul>"
-                                u"<!--四--><table><tr><td>五</td></tr></table>";
-    const std::multiset<std::u16string> pieces = {
-        u"<p>一<b>粗</b></p>", u"<h2 id=\"二\">二</h2>", u"散文", u"<ul><li>三</li></ul>",
-        u"<!--四-->", u"<table><tr><td>五</td></tr></table>"};
+    const std::u16string html =
+        u"<p>一<b>粗</b></p>\r\n<h2 id=\"二\">二</h2>散文<ul><li>三</li></ul>"
+        u"<!--四--><table><tr><td>五</td></tr></table>";
+    const std::multiset<std::u16string> pieces = {u"<p>一<b>粗</b></p>",
+                                                  u"<h2 id=\"二\">二</h2>",
+                                                  u"散文",
+                                                  u"<ul><li>三</li></ul>",
+                                                  u"<!--四-->",
+                                                  u"<table><tr><td>五</td></tr></table>"};
     std::set<std::u16string> seen;
     RandomSource random(11);
     for (int run = 0; run < 20; ++run) {
@@ -140,12 +145,14 @@ TEST(RewriteHtmlChain, ParagraphShuffleMovesTopLevelPiecesWhole) {
         seen.insert(out);
     }
     EXPECT_GT(seen.size(), 5u);
-    EXPECT_EQ(DrawsOf([&](RandomSource& r) { Rewrite(html, Separator::Paragraph, Table({}), true, &r); }),
-              6);
+    EXPECT_EQ(
+        DrawsOf([&](RandomSource& r) { Rewrite(html, Separator::Paragraph, Table({}), true, &r); }),
+        6);
 }
 
 TEST(RewriteHtmlChain, SentenceShuffleKeepsEachSentenceInItsBlock) {
-    const std::u16string html = u"<p>一。二<b>粗。体</b>。三。。尾巴</p><ul><li>甲。乙。</li><li>单句。</li></ul>";
+    const std::u16string html =
+        u"<p>一。二<b>粗。体</b>。三。。尾巴</p><ul><li>甲。乙。</li><li>单句。</li></ul>";
     std::set<std::u16string> firsts, seconds;
     RandomSource random(5);
     for (int run = 0; run < 40; ++run) {
@@ -168,8 +175,9 @@ TEST(RewriteHtmlChain, SentenceShuffleKeepsEachSentenceInItsBlock) {
     EXPECT_EQ(firsts, expected);
     EXPECT_EQ(seconds, (std::set<std::u16string>{u"甲。乙。", u"乙。甲。"}));
     // Three sentences, then two; the block with one sentence draws nothing.
-    EXPECT_EQ(DrawsOf([&](RandomSource& r) { Rewrite(html, Separator::Sentence, Table({}), true, &r); }),
-              5);
+    EXPECT_EQ(
+        DrawsOf([&](RandomSource& r) { Rewrite(html, Separator::Sentence, Table({}), true, &r); }),
+        5);
 }
 
 TEST(RewriteHtmlChain, DrawsAndReportsLikeThePlainChain) {
@@ -182,8 +190,8 @@ TEST(RewriteHtmlChain, DrawsAndReportsLikeThePlainChain) {
     RewriteHtmlChain(u"<p>一</p><p>二</p><p>三</p><p>四</p><p>五</p><p>六</p>",
                      Separator::Paragraph, true, Table({{u"一", u"壹"}, {u"二", u"贰"}}), progress,
                      [&] { ++yields; });
-    EXPECT_EQ(progress.calls, (Calls{"Value 0", "Max 5", "Value 0", "Value 4", "Value 5",
-                                     "Value 0", "Max 1", "Text busy", "Value 0"}));
+    EXPECT_EQ(progress.calls, (Calls{"Value 0", "Max 5", "Value 0", "Value 4", "Value 5", "Value 0",
+                                     "Max 1", "Text busy", "Value 0"}));
     EXPECT_EQ(yields, 2);
 
     RecordingProgress untouched;

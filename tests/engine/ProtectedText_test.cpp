@@ -78,7 +78,8 @@ TEST(ProtectedText, TermsAreFoundEverywhereOverlapsIncluded) {
     EXPECT_EQ(Utf8(Marked(text, FindTerms(text, {u"北京大学", u"大学生", u"", u"京的"}))),
               Utf8(u"[北京大学]和北[京的大学生]"));
     // Overlapping terms merge; a term longer than the text is no trouble.
-    EXPECT_EQ(Utf8(Marked(u"abcd", FindTerms(u"abcd", {u"ab", u"bc", std::u16string(10'000, u'x')}))),
-              "[abc]d");
+    EXPECT_EQ(
+        Utf8(Marked(u"abcd", FindTerms(u"abcd", {u"ab", u"bc", std::u16string(10'000, u'x')}))),
+        "[abc]d");
     EXPECT_TRUE(FindTerms(u"abc", {}).empty());
 }

@@ -19,7 +19,9 @@ std::uint64_t FnvBytes(std::string_view bytes) {
     return h;
 }
 
-std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+std::string Utf8(const char8_t* text) {
+    return reinterpret_cast<const char*>(text);
+}
 
 } // namespace
 
@@ -74,12 +76,12 @@ TEST(RewriteFigures, ShortAndEmptyTextsHaveOneShingleOfThemselves) {
         {u"", u"", 1, 1, 0},
         {u"", u"a", 0, 2, 100},
         {u"abcd", u"abcd", 1, 1, 0},
-        {u"abcd", u"abcde", 0, 2, 100},      // four code points against one five-shingle
-        {u" \r\n\t ", u"", 1, 1, 0},         // nothing but White_Space is empty
-        {u"a b c d e", u"abcde", 1, 1, 0},   // five once the blanks are gone
-        {u"ab\u3000cd", u"abcd", 1, 1, 0},   // the ideographic space is White_Space
+        {u"abcd", u"abcde", 0, 2, 100},    // four code points against one five-shingle
+        {u" \r\n\t ", u"", 1, 1, 0},       // nothing but White_Space is empty
+        {u"a b c d e", u"abcde", 1, 1, 0}, // five once the blanks are gone
+        {u"ab\u3000cd", u"abcd", 1, 1, 0}, // the ideographic space is White_Space
         {u"\u00A0a\u2028b\u0085", u"ab", 1, 1, 0},
-        {u"a\u200Bb", u"ab", 0, 2, 100},     // a zero-width space is not White_Space
+        {u"a\u200Bb", u"ab", 0, 2, 100},                    // a zero-width space is not White_Space
         {std::u16string(u"ab\0cd", 5), u"abcd", 0, 2, 100}, // nor is NUL
     };
     for (const Case& c : cases) {
@@ -106,8 +108,7 @@ TEST(RewriteFigures, RepeatedShinglesCountOnceAndVoteOnce) {
 
     // Three shingles: a bit is set where at least two of them have it.
     const std::uint64_t h1 = FnvBytes("abcde"), h2 = FnvBytes("bcdea"), h3 = FnvBytes("cdeab");
-    EXPECT_EQ(CompareShingles(u"abcdeab", u"").fingerprintA,
-              (h1 & h2) | (h1 & h3) | (h2 & h3));
+    EXPECT_EQ(CompareShingles(u"abcdeab", u"").fingerprintA, (h1 & h2) | (h1 & h3) | (h2 & h3));
 }
 
 TEST(RewriteFigures, EmojiAreOneCodePointAndLoneSurrogatesHashAsReplacementCharacter) {
@@ -172,16 +173,11 @@ TEST(RewriteFigures, RoundingIsExactWithHalvesUp) {
         const char* text;
         int percent;
     } cases[] = {
-        {1, 8, 4, "0.1250", 13},      // 12.5 % rounds up, not to the even 12
-        {7, 8, 4, "0.8750", 88},
-        {1, 3, 4, "0.3333", 33},
-        {2, 3, 4, "0.6667", 67},
-        {1, 20000, 4, "0.0001", 0},   // an exact half in the fourth place
-        {1, 20001, 4, "0.0000", 0},
-        {1, 200, 2, "0.01", 1},       // 0.5 % rounds to 1
-        {0, 0, 4, "0.0000", 0},
-        {5, 5, 4, "1.0000", 100},
-        {1, 2, 0, "1", 50},
+        {1, 8, 4, "0.1250", 13}, // 12.5 % rounds up, not to the even 12
+        {7, 8, 4, "0.8750", 88},    {1, 3, 4, "0.3333", 33},  {2, 3, 4, "0.6667", 67},
+        {1, 20000, 4, "0.0001", 0},                         // an exact half in the fourth place
+        {1, 20001, 4, "0.0000", 0}, {1, 200, 2, "0.01", 1}, // 0.5 % rounds to 1
+        {0, 0, 4, "0.0000", 0},     {5, 5, 4, "1.0000", 100}, {1, 2, 0, "1", 50},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FormatRatio(c.numerator, c.denominator, c.decimals), c.text)
@@ -200,9 +196,15 @@ TEST(RewriteFigures, RoundingIsExactWithHalvesUp) {
 // with White_Space, emoji and lone surrogates mixed in, against sets built
 // the obvious way.
 TEST(RewriteFigures, AgreesWithPlainSetsOnRandomTexts) {
-    const std::u16string alphabet[] = {u"a", u"b", u"字", u" ", u"\u3000", u"😀",
+    const std::u16string alphabet[] = {u"a",
+                                       u"b",
+                                       u"字",
+                                       u" ",
+                                       u"\u3000",
+                                       u"😀",
                                        std::u16string(1, char16_t(0xD800)),
-                                       std::u16string(1, char16_t(0xDC01)), u"\uFFFD"};
+                                       std::u16string(1, char16_t(0xDC01)),
+                                       u"\uFFFD"};
     std::mt19937 random(5);
     auto makeText = [&](std::size_t length) {
         std::u16string text;

@@ -41,13 +41,15 @@ TEST(ShufflePieces, SentencesKeepTheirOwnFullStops) {
         std::u16string text;
         std::set<std::u16string> results;
     } cases[] = {
-        {"each sentence ends in one", u"S1。S2。S3。",
+        {"each sentence ends in one",
+         u"S1。S2。S3。",
          {u"S1。S2。S3。", u"S1。S3。S2。", u"S2。S1。S3。", u"S2。S3。S1。", u"S3。S1。S2。",
           u"S3。S2。S1。"}},
         // A run of full stops ends one sentence; the text after the last stays last.
         {"a run and a tail", u"甲。。乙。丙", {u"甲。。乙。丙", u"乙。甲。。丙"}},
         // Line breaks stay inside the sentences; only "。" ends one.
-        {"line breaks and other marks", u"A。\r\nB！C.D？。E",
+        {"line breaks and other marks",
+         u"A。\r\nB！C.D？。E",
          {u"A。\r\nB！C.D？。E", u"\r\nB！C.D？。A。E"}},
         {"no full stop", u"A\r\nB！", {u"A\r\nB！"}},
     };

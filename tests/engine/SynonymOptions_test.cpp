@@ -129,18 +129,18 @@ TEST(SynonymOptions, FastPassMatchesThePlainReferenceOnSeededRandomCases) {
             RandomSource plainRandom(i), fastRandom(i);
             const unsigned state = generate.random();
             generate.random.seed(state);
-            const SynonymOptions plainOptions = generate.Options(text.size(), &plainReport,
-                                                                 &plainRandom);
+            const SynonymOptions plainOptions =
+                generate.Options(text.size(), &plainReport, &plainRandom);
             generate.random.seed(state);
-            const SynonymOptions fastOptions = generate.Options(text.size(), &fastReport,
-                                                                &fastRandom);
+            const SynonymOptions fastOptions =
+                generate.Options(text.size(), &fastReport, &fastRandom);
             RecordingProgress plainProgress, fastProgress;
             const std::u16string expected =
                 ReplaceSynonymsReference(text, table, plainProgress, {}, plainOptions);
             const std::u16string result =
                 ReplaceSynonyms(text, table, fastProgress, {}, fastOptions);
-            ASSERT_EQ(Show(result), Show(expected)) << "family " << f << ", case " << i
-                                                    << ", text " << Show(text);
+            ASSERT_EQ(Show(result), Show(expected))
+                << "family " << f << ", case " << i << ", text " << Show(text);
             ASSERT_EQ(Show(fastReport), Show(plainReport)) << "family " << f << ", case " << i;
             ASSERT_EQ(fastProgress.calls, plainProgress.calls);
             ASSERT_EQ(fastRandom.Next(), plainRandom.Next()) << "the same draws were made";
@@ -160,8 +160,7 @@ DictTable Table(const std::vector<std::pair<std::u16string, std::u16string>>& en
 }
 
 // Runs both passes, checks they agree, and gives the result.
-std::u16string Rewrite(const std::u16string& text, const DictTable& table,
-                       SynonymOptions options) {
+std::u16string Rewrite(const std::u16string& text, const DictTable& table, SynonymOptions options) {
     NullProgress progress;
     SynonymReport fastReport;
     SynonymReport* asked = options.report;
@@ -225,7 +224,7 @@ TEST(SynonymOptions, ProtectedTextIsNeverChangedButInsertedTextIs) {
 TEST(SynonymOptions, VaryDrawsOncePerReplacedOccurrenceInOrder) {
     std::vector<DictTable::Entry> entries = {
         {u"甲", u"乙", {u"乙", u"丙", u"丁"}}, // three choices
-        {u"戊", u"己"},                       // one: nothing is drawn
+        {u"戊", u"己"},                        // one: nothing is drawn
     };
     const DictTable table(entries);
     RandomSource random(5), expectedDraws(5);
@@ -261,7 +260,8 @@ TEST(SynonymOptions, ReportCountsInputOnceAndSpansWhatWasWritten) {
         // Neighbours keep their own spans; a deletion has none.
         {u"AAb", {{u"A", u"B"}, {u"b", u""}}, "3 replaced, 3 removed; [0+1 A #0] [1+1 A #0]"},
         // A surrogate pair is one code point, a lone half too.
-        {u"\xD83D\xDE00x\xD83D", {{u"\xD83D\xDE00", u"y"}, {u"\xD83D", u"z"}},
+        {u"\xD83D\xDE00x\xD83D",
+         {{u"\xD83D\xDE00", u"y"}, {u"\xD83D", u"z"}},
          "2 replaced, 2 removed; [0+1 \\u55357\\u56832 #0] [2+1 \\u55357 #1]"},
         {u"\xD83D\xDE00", {{u"\xDE00", u""}}, "1 replaced, 1 removed;"},
         {u"nothing", {{u"A", u"B"}}, "0 replaced, 0 removed;"},

@@ -16,8 +16,12 @@ using rewrix::platform::Charset;
 
 namespace {
 
-std::u16string U16(const std::string& utf8) { return Charset::Utf8().Decode(utf8); }
-std::string U8(const std::u16string& text) { return *Charset::Utf8().Encode(text); }
+std::u16string U16(const std::string& utf8) {
+    return Charset::Utf8().Decode(utf8);
+}
+std::string U8(const std::u16string& text) {
+    return *Charset::Utf8().Encode(text);
+}
 
 const WordSegmenter& Segmenter() {
     static const std::unique_ptr<WordSegmenter> kSegmenter = [] {
@@ -36,12 +40,24 @@ const WordSegmenter& Segmenter() {
 const DictTable& Fixture() {
     static const DictTable kTable = [] {
         DictTable t;
-        for (const auto& [word, replacement] : std::vector<std::pair<std::u16string, std::u16string>>{
-                 {u"有名", u"著名"}, {u"何时", u"什么时候"}, {u"秋天", u"秋季"},
-                 {u"获取", u"获得"}, {u"的当", u"确当"}, {u"维护", u"保护"},
-                 {u"随便", u"随意"}, {u"应该", u"应当"}, {u"效率", u"效力"},
-                 {u"一", u"1"}, {u"二", u"2"}, {u"五", u"5"}, {u"十", u"10"},
-                 {u"-1", u"⑴"}, {u"-3", u"⑶"}, {u"ww", u"WW"}, {u"com", u"net"}}) {
+        for (const auto& [word, replacement] :
+             std::vector<std::pair<std::u16string, std::u16string>>{{u"有名", u"著名"},
+                                                                    {u"何时", u"什么时候"},
+                                                                    {u"秋天", u"秋季"},
+                                                                    {u"获取", u"获得"},
+                                                                    {u"的当", u"确当"},
+                                                                    {u"维护", u"保护"},
+                                                                    {u"随便", u"随意"},
+                                                                    {u"应该", u"应当"},
+                                                                    {u"效率", u"效力"},
+                                                                    {u"一", u"1"},
+                                                                    {u"二", u"2"},
+                                                                    {u"五", u"5"},
+                                                                    {u"十", u"10"},
+                                                                    {u"-1", u"⑴"},
+                                                                    {u"-3", u"⑶"},
+                                                                    {u"ww", u"WW"},
+                                                                    {u"com", u"net"}}) {
             t.Add(word, replacement);
         }
         return t;
@@ -78,8 +94,7 @@ TEST(WholeWords, DictionaryWordsInsideOtherWordsStayAndRealWordsAreReplaced) {
         {"初秋天气凉爽，适合出游。", "初秋季气凉爽，适合出游。", "初秋天气凉爽，适合出游。"},
         {"调用接口获取它的当前值，然后保存。", "调用接口获得它确当前值，然后保存。",
          "调用接口获得它的当前值，然后保存。"},
-        {"软件包维护者负责更新版本。", "软件包保护者负责更新版本。",
-         "软件包维护者负责更新版本。"},
+        {"软件包维护者负责更新版本。", "软件包保护者负责更新版本。", "软件包维护者负责更新版本。"},
         {"我们应该提高工作效率。", "我们应当提高工作效力。", "我们应当提高工作效率。"},
         {"他在我们当地很有名。", "他在我们当地很著名。", "他在我们当地很著名。"},
     };

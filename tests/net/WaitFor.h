@@ -12,6 +12,6 @@ inline bool WaitFor(const std::function<bool()>& condition, int boundMs = 10000)
     QDeadlineTimer deadline(boundMs);
     while (!condition() && !deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-}
+    }
     return condition();
 }

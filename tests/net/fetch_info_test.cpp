@@ -1,7 +1,7 @@
 #include "shell/FetchInfo.h"
 
-#include "tests/support/LocalHttpServer.h"
 #include "WaitFor.h"
+#include "tests/support/LocalHttpServer.h"
 
 #include <QAbstractEventDispatcher>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #include "toolkit/HttpRequest.h"
 
-#include "tests/support/LocalHttpServer.h"
 #include "WaitFor.h"
+#include "tests/support/LocalHttpServer.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ TEST(HttpRequestDecode, ReadsTheCharsetOfAContentType) {
     };
     for (const auto& [contentType, charset] : cases) {
         EXPECT_EQ(HttpRequest::CharsetOf(contentType), charset) << contentType.constData();
-}
+    }
 }
 
 // Runs one GET against the address; false when it did not finish in time.
@@ -59,11 +59,11 @@ bool Fetch(HttpRequest& request, const QUrl& url, int* finishedCount = nullptr) 
     QObject::connect(&request, &HttpRequest::Finished, [finishedCount] {
         if (finishedCount != nullptr) {
             ++*finishedCount;
-}
+        }
     });
     if (!request.Open("get", url) || !request.Send()) {
         return false;
-}
+    }
     return WaitFor([&] { return request.ReadyState() == HttpRequest::Done; });
 }
 

@@ -51,13 +51,13 @@ QMessageBox::StandardButton AnswerRealBox(bool byEscape, MessageBoxCall* seen) {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr) {
             return;
-}
+        }
         *seen = {box->text(), box->windowTitle(), box->icon(), box->standardButtons()};
         if (byEscape) {
             box->reject();
         } else {
             box->button(QMessageBox::Ok)->click();
-}
+        }
     });
     return ShowMessageBox(nullptr, QString::fromUtf8("已成功将文件保存到当前目录下"),
                           QString::fromUtf8("成功提示"));

@@ -118,7 +118,7 @@ TEST(Announcement, AClickOpensOnlyWebLinks) {
             EXPECT_EQ(opened, QList<QUrl>{QUrl(QString::fromUtf8(c.opens))});
         } else {
             EXPECT_TRUE(opened.isEmpty());
-}
+        }
     }
     SetLinkOpener(previous);
 }

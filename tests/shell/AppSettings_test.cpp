@@ -66,7 +66,7 @@ TEST(AppSettings, NonsenseReadsAsTheFallbackAndIsReplacedOnTheNextChange) {
             EXPECT_EQ(settings.Int("window/page", 0, 0, 1), 0);
             for (const QString& item : settings.Strings("files/recent")) {
                 EXPECT_FALSE(item.isEmpty());
-}
+            }
             settings.SetBool("rewrite/wholeWords", true);
         }
         AppSettings again(path);

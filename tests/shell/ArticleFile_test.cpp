@@ -75,7 +75,7 @@ TEST(DecodeArticle, RefusesWhatIsNotText) {
     QByteArray binary;
     for (int i = 0; i < 4096; ++i) {
         binary.append(static_cast<char>((i * 7919 + 13) % 251 + 1));
-}
+    }
     QByteArray mostlyGood = QString(300, QChar(0x4e2d)).toUtf8();
     mostlyGood.append('\xff'); // one byte in 301 characters does not decode: kept
     const struct {
@@ -153,7 +153,7 @@ TEST(EncodeArticle, WritesEachSetAndNeverAQuestionMark) {
                                                                    "b"));
     for (SaveEncoding e : {SaveEncoding::Utf8, SaveEncoding::Gb18030}) {
         EXPECT_FALSE(EncodeArticle(lone, e)->contains('?'));
-}
+    }
 }
 
 TEST(FailureReason, SaysTheCommonReasonsInChinese) {

@@ -35,7 +35,7 @@ QImage RenderBlock(FrmMain& w) {
         if (window->isVisibleTo(block)) {
             painter.fillRect(QRect(window->mapTo(block, QPoint(0, 0)), window->size()),
                              Qt::magenta);
-}
+        }
     }
     return image;
 }
@@ -59,7 +59,7 @@ void ExpectReference(const QImage& drawn, const QString& name) {
             if (drawn.pixel(x, y) != reference.pixel(x, y)) {
                 if (differing++ == 0) {
                     first = QPoint(x, y);
-}
+                }
             }
         }
     }

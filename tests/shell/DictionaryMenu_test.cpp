@@ -66,7 +66,7 @@ TEST(DictionaryMenu, HasItsCommandsWithAccessKeys) {
     QStringList captions;
     for (const QAction* action : win.w->menuDictionary->actions()) {
         captions.append(action->isSeparator() ? QStringLiteral("-") : action->text());
-}
+    }
     EXPECT_EQ(captions, (QStringList{"打开词典(&O)…", "恢复默认词典(&R)", "在文件夹中显示(&S)", "-",
                                      "检查词典(&C)…"}));
 }

@@ -119,7 +119,7 @@ TEST_F(FileMenu, ABadFileLeavesTheArticleAndSaysWhyInChinese) {
     QByteArray binary;
     for (int i = 0; i < 2048; ++i) {
         binary.append(static_cast<char>(i % 256));
-}
+    }
     const QString big = Place("big.txt", "");
     ASSERT_TRUE(QFile(big).resize(50LL * 1024 * 1024));
     const struct {
@@ -251,7 +251,7 @@ TEST_F(FileMenu, AFailedSaveKeepsTheEarlierFileAndLeavesNothingBehind) {
         const QStringList left = QDir(dir_.Path()).entryList(QDir::Files | QDir::Hidden);
         for (const QString& name : left) {
             EXPECT_TRUE(name == "kept.txt" || name == "settings.ini") << name.toStdString();
-}
+        }
     }
     // A folder where the file should go.
     ScopedMessageBoxRecorder boxes;
@@ -266,10 +266,10 @@ TEST_F(FileMenu, RecentFilesSurviveARestartAndOpenFromTheMenu) {
     for (int i = 0; i < 10; ++i) {
         paths.append(
             Place(QStringLiteral("f%1.txt").arg(i), QStringLiteral("文章%1").arg(i).toUtf8()));
-}
+    }
     for (const QString& p : paths) {
         window_->OpenArticle(p, ArticleEncoding::Detect);
-}
+    }
     window_.reset();
     FrmMain again(dir_.Settings(1s));
     ScopedMessageBoxRecorder boxes;

@@ -13,7 +13,7 @@ TEST(FormLayout, TwipsBecomePixelsToTheNearest) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(TwipsToPixels(c.twips), c.pixels) << c.twips;
-}
+    }
 }
 
 TEST(FormLayout, NestedBlocksBecomeContainersInFileOrder) {

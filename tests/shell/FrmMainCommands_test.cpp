@@ -123,7 +123,7 @@ TEST_F(Commands, PlainPageRewritesItsTextAndLeavesTheRichPagesBarAlone) {
             EXPECT_EQ(W().ProgressBar1->Text(), "伪原创处理完成！");
         } else {
             EXPECT_EQ(StateOf(*W().ProgressBar1), before);
-}
+        }
         EXPECT_EQ(StateOf(*W().ProgressBar2), rich);
     }
 }
@@ -144,7 +144,7 @@ TEST_F(Commands, PlainPageShufflesParagraphsOrSentencesAsItsOptionSays) {
         QStringList pieces;
         for (int i = 1; i <= 8; ++i) {
             pieces << QStringLiteral("第%1段，文字").arg(i);
-}
+        }
         (W().*c.option)->setChecked(true);
         W().Check1->setChecked(false);
         // Every sentence ends in its own full stop, the last one too.
@@ -207,7 +207,7 @@ TEST_F(Commands, RichPageRewritesTheEditorsSourceMarkupIncluded) {
             EXPECT_EQ(W().ProgressBar2->Text(), "伪原创处理完成完成！");
         } else {
             EXPECT_EQ(StateOf(*W().ProgressBar2), before);
-}
+        }
         EXPECT_EQ(StateOf(*W().ProgressBar1), plain);
         EXPECT_TRUE(boxes.Calls().isEmpty());
     }
@@ -217,7 +217,7 @@ TEST_F(Commands, RichPageParagraphShuffleReordersTheArticlesBlocks) {
     QStringList blocks;
     for (int i = 1; i <= 8; ++i) {
         blocks << QStringLiteral("<p>第%1段</p>").arg(i);
-}
+    }
     blocks << QStringLiteral("<h2>小标题</h2>")
            << QStringLiteral("<ul><li>甲</li><li>乙</li></ul>");
     W().Option3->setChecked(true);
@@ -272,7 +272,7 @@ TEST_F(Commands, ACommandClickedAtAYieldPointRunsInsideTheInterruptedOne) {
                 W().TxtContent->SetText(t);
             } else {
                 Editor().SetEditorHtml(t);
-}
+            }
         };
         QPushButton* outer = nullptr;
         QPushButton* inner = nullptr;
@@ -288,7 +288,7 @@ TEST_F(Commands, ACommandClickedAtAYieldPointRunsInsideTheInterruptedOne) {
                     W().lumobutton2_Click();
                 } else {
                     W().lumobutton1_Click();
-}
+                }
                 setText(innerPage, second);
                 QTest::mouseClick(inner, Qt::LeftButton);
                 innerResult = c.inner == Save ? ResultBytes() : text(innerPage).toUtf8();
@@ -299,7 +299,7 @@ TEST_F(Commands, ACommandClickedAtAYieldPointRunsInsideTheInterruptedOne) {
         inner = QList<QPushButton*>{W().CmdDo, W().CmdWyc, W().CmdFt, W().CmdSave}[c.inner];
         if (c.outer == Plain) {
             W().lumobutton2_Click();
-}
+        }
         setText(c.outer, first);
 
         outer->click();
@@ -413,7 +413,7 @@ public:
         // Part of the bytes may land before the disk fills up.
         if (call_ == OnWrite) {
             return written_++ == 0 ? FileOps::Write(fd, data, size > 1 ? 1 : size) : Fail();
-}
+        }
         return FileOps::Write(fd, data, size);
     }
     int Rename(const char* from, const char* to) override {

@@ -89,7 +89,7 @@ TEST_F(FreshWindow, OpensOnThePlainPageWithItsInitialValues) {
     EXPECT_TRUE(w.Check3->isChecked());
     for (QRadioButton* option : {w.Option1, w.Option2, w.Option3, w.Option4}) {
         EXPECT_FALSE(option->isChecked()) << option->objectName().toStdString();
-}
+    }
     EXPECT_EQ(w.Frame->title(), "选项");
     EXPECT_EQ(w.Frame1->title(), "");
     EXPECT_EQ(w.Frame2->title(), "");
@@ -201,7 +201,8 @@ TEST_F(FreshWindow, EveryControlSitsAtItsPlace) {
     for (const char* name :
          {"UserControl11", "lumobutton1", "ProgressBar1", "ProgressBar2", "lumobutton2"}) {
         auto* host = static_cast<ControlHost*>(Window().ControlWindow(name));
-        EXPECT_EQ(QSize(host->GetSurface().Width(), host->GetSurface().Height()), host->size()) << name;
+        EXPECT_EQ(QSize(host->GetSurface().Width(), host->GetSurface().Height()), host->size())
+            << name;
     }
 }
 
@@ -210,8 +211,8 @@ QString FocusedControl(FrmMain& w) {
     for (QWidget* f = QApplication::focusWidget(); f != nullptr; f = f->parentWidget()) {
         if (w.ControlNames().contains(f->objectName())) {
             return f->objectName();
-}
-}
+        }
+    }
     return QString();
 }
 
@@ -302,13 +303,13 @@ TEST_F(FreshWindow, TheMenuIsHiddenAndItsItemsDoNothing) {
     QStringList items;
     for (QAction* action : w.menu->actions()) {
         items.append(action->objectName() + "=" + action->text());
-}
+    }
     EXPECT_EQ(items, (QStringList{"paste=粘贴", "clear=清除", "save=保存为txt"}));
 
     const PageState before = StateOf(w);
     for (QAction* action : w.menu->actions()) {
         action->trigger();
-}
+    }
     EXPECT_TRUE(StateOf(w) == before);
 }
 

@@ -31,7 +31,7 @@ TEST(HelpMenu, AboutNamesTheVersionAndEveryLicence) {
     for (const char* expected : {"Rewrix 1.0", "MIT", "dict.LICENSE.txt", "Qt", "LGPL", "WebEngine",
                                  "OpenCC", "Apache", "iconv"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
-}
+    }
 }
 
 TEST(HelpMenu, TheManualIsTheLocalPageOrAClearMessage) {

@@ -38,7 +38,7 @@ TEST(ProgramFiles, TheLayoutAroundTheExecutableDecidesNotTheWorkingDirectory) {
         QTemporaryDir root;
         for (const QString& folder : c.folders) {
             ASSERT_TRUE(QDir(root.path()).mkpath(folder));
-}
+        }
         const ProgramFiles found =
             FindProgramFiles(root.path() + "/" + QString::fromUtf8(c.executableDir));
         EXPECT_EQ(found.dir.toStdString(),

@@ -39,7 +39,7 @@ QStringList Marked(const QPlainTextEdit& box) {
     QStringList marked;
     for (const QTextEdit::ExtraSelection& s : box.extraSelections()) {
         marked.append(s.cursor.selectedText());
-}
+    }
     return marked;
 }
 
@@ -84,19 +84,19 @@ TEST(RewriteStatus, CharactersAConversionChanged) {
         {u"", u"", 0},
         {u"<p class=\"发\">头发</p>", u"<p class=\"發\">頭髮</p>", 3},
         {u"已经是繁體", u"已經是繁體", 1},
-        {u"😀发", u"😀發", 1},              // a surrogate pair is one character
+        {u"😀发", u"😀發", 1},                 // a surrogate pair is one character
         {u"甲乙内存丙", u"甲乙記憶體丙", 3}, // a phrase of another length: its longer form
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ConvertedCharacters(c.before, c.after), c.converted);
-}
+    }
     EXPECT_EQ(ConversionStatusLine(3), "已转换 3 个字符为繁体");
 }
 
 TEST(ChangeHighlight, BoxPositionsCountACrLfPairAsOne) {
     const std::u16string text = u"甲乙\r\n丙丁\r\n\r戊己"; // box: 甲乙¶丙丁¶\r戊己
-    const std::vector<HighlightedChange> changes = ChangeHighlight::InBox(
-        text, {{0, 1, u"A"}, {4, 2, u"B"}, {6, 2, u"C"}, {9, 2, u"D"}});
+    const std::vector<HighlightedChange> changes =
+        ChangeHighlight::InBox(text, {{0, 1, u"A"}, {4, 2, u"B"}, {6, 2, u"C"}, {9, 2, u"D"}});
     ASSERT_EQ(changes.size(), 4u);
     const int expected[][2] = {{0, 1}, {3, 5}, {5, 6}, {7, 9}};
     for (std::size_t i = 0; i < changes.size(); ++i) {
@@ -174,9 +174,10 @@ TEST(RewriteReview, ReplacementsAreCountedAndMarkedWithWhatTheyReplaced) {
     w->CmdDo->click();
     ASSERT_EQ(w->TxtContent->Text(), "一二三四五漂亮八九十");
     // One shingle of eleven shared; 2 of 10 code points replaced.
-    EXPECT_TRUE(QRegularExpression("^原创度 91% · 相似度 0.09 · 改动 20% · 替换 1 处 · 用时 \\d+ ms$")
-                    .match(w->StatusLine())
-                    .hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression("^原创度 91% · 相似度 0.09 · 改动 20% · 替换 1 处 · 用时 \\d+ ms$")
+            .match(w->StatusLine())
+            .hasMatch())
         << w->StatusLine().toStdString();
     EXPECT_TRUE(Marked(*w->TxtContent).isEmpty()); // 显示改动 is off
 

@@ -59,11 +59,12 @@ protected:
     }
     // The boxes the editor draws over the article for 显示改动.
     int MarkBoxes() {
-        return ScriptBridge::Run(*W().WebBrowser2,
-                                 "var doc = window.frames[0].document;"
-                                 "var layer = doc.documentElement.lastElementChild;"
-                                 "return layer === doc.body ? 0 : layer.querySelectorAll('div').length;",
-                                 10s)
+        return ScriptBridge::Run(
+                   *W().WebBrowser2,
+                   "var doc = window.frames[0].document;"
+                   "var layer = doc.documentElement.lastElementChild;"
+                   "return layer === doc.body ? 0 : layer.querySelectorAll('div').length;",
+                   10s)
             .value.toInt();
     }
     QString WriteFile(const QString& name, const QByteArray& bytes) {
@@ -121,8 +122,8 @@ TEST_F(RichPage, TheStatusBarShowsTheFiguresOfTheText) {
     EXPECT_EQ(a, u"美丽的花&美丽这是一段很长的文字。");
     QString expected = RewriteStatusLine(MeasureForWindow(a, b, 2, 4), 0);
     expected.chop(QStringLiteral("0 ms").size());
-    EXPECT_TRUE(W().StatusLine().startsWith(expected))
-        << W().StatusLine().toStdString() << "\n" << expected.toStdString();
+    EXPECT_TRUE(W().StatusLine().startsWith(expected)) << W().StatusLine().toStdString() << "\n"
+                                                       << expected.toStdString();
     EXPECT_TRUE(W().StatusLine().contains("替换 2 处")) << W().StatusLine().toStdString();
     EXPECT_EQ(W().ProgressBar2->Text(), "伪原创处理完成完成！");
 }
@@ -173,7 +174,8 @@ TEST_F(RichPage, EditAndFileMenusActOnTheEditor) {
     QApplication::clipboard()->setMimeData(data);
     Action("actionPaste")->trigger();
     const QString pasted = Html();
-    EXPECT_EQ(pasted, "<p>粘贴的<b>文字</b><img src=\"data:image/gif;base64,R0lGODlhAQABAAAAACw=\"></p>");
+    EXPECT_EQ(pasted,
+              "<p>粘贴的<b>文字</b><img src=\"data:image/gif;base64,R0lGODlhAQABAAAAACw=\"></p>");
     EXPECT_EQ(W().StatusLine(), "已粘贴；已移除 1 个不支持的元素（脚本、表单等）");
 
     emit W().menuEdit->aboutToShow();
@@ -201,14 +203,16 @@ TEST_F(RichPage, EditAndFileMenusActOnTheEditor) {
                      "<table><tr><td>格</td><td onclick=\"top.ran = 3\">值</td></tr></table>"
                      "</body></html>");
     ASSERT_TRUE(W().OpenArticle(page, ArticleEncoding::Detect));
-    EXPECT_EQ(Html(), "<h1>标题</h1>\r\n<table><tbody><tr><td>格</td><td>值</td></tr></tbody></table>");
+    EXPECT_EQ(Html(),
+              "<h1>标题</h1>\r\n<table><tbody><tr><td>格</td><td>值</td></tr></tbody></table>");
     EXPECT_TRUE(W().StatusLine().contains("已移除 2 个不支持的元素（脚本、表单等）"))
         << W().StatusLine().toStdString();
     const QString text = WriteFile("text.txt", "第一行 <b>\n\n第二行\n");
     ASSERT_TRUE(W().OpenArticle(text, ArticleEncoding::Detect));
     EXPECT_EQ(Html(), "<p>第一行 &lt;b&gt;</p>\r\n<p>第二行</p>");
     Action("actionUndo")->trigger();
-    EXPECT_EQ(Html(), "<h1>标题</h1>\r\n<table><tbody><tr><td>格</td><td>值</td></tr></tbody></table>");
+    EXPECT_EQ(Html(),
+              "<h1>标题</h1>\r\n<table><tbody><tr><td>格</td><td>值</td></tr></tbody></table>");
     EXPECT_FALSE(ScriptBridge::Run(*W().WebBrowser2, "return typeof top.ran !== 'undefined';", 10s)
                      .value.toBool());
 }

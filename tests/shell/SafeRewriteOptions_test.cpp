@@ -72,14 +72,14 @@ TEST_F(SafeRewrite, OptionsSitInTheOptionsMenuWithAccessKeysAndAreRemembered) {
         QStringList captions;
         for (const QAction* a : w->menuOptions->actions()) {
             captions.append(a->text());
-}
+        }
         for (const char* caption : {"按词替换（智能分词）(&W)", "保护数字、英文和网址(&N)",
                                     "随机选择同义词(&R)", "锁定词(&L)…"}) {
             EXPECT_TRUE(captions.contains(QString::fromUtf8(caption))) << caption;
-}
+        }
         for (const char* key : {"rewrite/wholeWords", "rewrite/protectTokens", "rewrite/vary"}) {
             EXPECT_FALSE(Option(*w, key)->isChecked()) << key;
-}
+        }
         Option(*w, "rewrite/protectTokens")->setChecked(true);
     }
     auto w = Started();
@@ -100,13 +100,13 @@ TEST_F(SafeRewrite, EachOptionChangesTheRewriteOfThePlainPage) {
         auto w = Started();
         if (c.option) {
             Option(*w, c.option)->setChecked(true);
-}
+        }
         ScopedMessageBoxRecorder boxes;
         EXPECT_EQ(Rewrite(*w, kArticle), c.expected);
         EXPECT_TRUE(boxes.Calls().isEmpty());
         if (c.option) {
             Option(*w, c.option)->setChecked(false);
-}
+        }
     }
 }
 
@@ -142,5 +142,6 @@ TEST_F(SafeRewrite, AMissingSegmenterDictionaryIsToldAndTheArticleLeftAlone) {
     ScopedMessageBoxRecorder boxes;
     EXPECT_EQ(Rewrite(*w, kArticle), kArticle);
     ASSERT_EQ(boxes.Calls().size(), 1);
-    EXPECT_TRUE(boxes.Calls().front().text.startsWith(QStringLiteral("按词替换需要的分词词典无法读取")));
+    EXPECT_TRUE(
+        boxes.Calls().front().text.startsWith(QStringLiteral("按词替换需要的分词词典无法读取")));
 }

@@ -34,7 +34,7 @@ public:
             Write(QStringLiteral("data/dict.dict"), "\xc3\xc0\xc0\xf6|\xc6\xaf\xc1\xc1\r\n");
         } else if (dictionary == Empty) {
             Write(QStringLiteral("data/dict.dict"), QByteArray());
-}
+        }
     }
 
     QString Path() const { return dir_.path(); }

@@ -30,7 +30,7 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Show) {
             ++shows;
-}
+        }
         return false;
     }
 };
@@ -54,7 +54,7 @@ TEST(Startup, WithoutTheDictionaryTellsTheUserOnceAndEndsWithoutShowingTheWindow
         shelltest::ProgramDir dir(c.dictionary);
         if (c.directoryInstead) {
             QDir(dir.Path()).mkpath("data/dict.dict");
-}
+        }
         LocalHttpServer server;
         server.Answer(200, "text/plain", "公告,http://a.example/");
         FrmMainSettings settings = dir.Settings();
@@ -63,7 +63,7 @@ TEST(Startup, WithoutTheDictionaryTellsTheUserOnceAndEndsWithoutShowingTheWindow
             settings.loadDictionary = [](const std::filesystem::path&) -> engine::DictTable {
                 throw std::bad_alloc();
             };
-}
+        }
 
         ScopedMessageBoxRecorder boxes;
         FrmMain window(settings);
@@ -100,7 +100,7 @@ TEST(Startup, StartsNormallyWithAnEmptyDictionaryOrWithoutTheEditorPage) {
         shelltest::ProgramDir dir(c.dictionary);
         if (!c.editorPage) {
             QDir(dir.Path() + "/edit").removeRecursively();
-}
+        }
         ScopedMessageBoxRecorder boxes;
         FrmMain window(dir.Settings());
         EXPECT_TRUE(window.Form_Load());
@@ -145,7 +145,7 @@ TEST(Startup, TheSkinOfTheProgramDirectoryIsAppliedAndABrokenOneIgnored) {
         shelltest::ProgramDir dir;
         if (c.write) {
             dir.Write("skinh.she", c.skin);
-}
+        }
         ScopedMessageBoxRecorder boxes;
         FrmMain window(dir.Settings());
         EXPECT_TRUE(window.Form_Load());
@@ -192,7 +192,7 @@ TEST(Startup, AnUnreachableProductPageShowsOurOwnPage) {
     QDeadlineTimer deadline(20000);
     while (!window.WebBrowser1->ShowingFallback() && !deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-}
+    }
     EXPECT_TRUE(window.WebBrowser1->ShowingFallback());
 }
 

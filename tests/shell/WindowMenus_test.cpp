@@ -34,7 +34,7 @@ QStringList Captions(const QMenu* menu) {
     QStringList captions;
     for (const QAction* action : menu->actions()) {
         captions.append(action->isSeparator() ? QStringLiteral("-") : action->text());
-}
+    }
     return captions;
 }
 
@@ -80,7 +80,7 @@ TEST(WindowFrame, MenusInOrderWithAccessKeysAndPlaceholders) {
     QStringList titles;
     for (QAction* top : w.menuBar()->actions()) {
         titles.append(top->text());
-}
+    }
     EXPECT_EQ(titles, (QStringList{"文件(&F)", "编辑(&E)", "选项(&O)", "词典(&D)", "帮助(&H)"}));
     EXPECT_EQ(Captions(w.menuEdit),
               (QStringList{"撤销(&U)", "重做(&R)", "-", "全选(&A)", "粘贴(&P)", "清除文章(&L)"}));
@@ -92,11 +92,11 @@ TEST(WindowFrame, MenusInOrderWithAccessKeysAndPlaceholders) {
             menu->actions().size() == 1 && !menu->actions().front()->isEnabled();
         for (QAction* action : menu->actions()) {
             EXPECT_EQ(action->text().startsWith("（暂无"), onlyPlaceholder);
-}
+        }
     }
     EXPECT_EQ(Captions(w.menuHelp), (QStringList{"使用说明(&M)", "-", "关于 Rewrix(&A)"}));
-    EXPECT_EQ(Captions(w.menuFile), (QStringList{"打开文章(&O)…", "另存为(&A)…", "最近打开的文件(&R)",
-                                                 "-", "退出(&X)"}));
+    EXPECT_EQ(Captions(w.menuFile),
+              (QStringList{"打开文章(&O)…", "另存为(&A)…", "最近打开的文件(&R)", "-", "退出(&X)"}));
     // The stored layout's own menu stays out of the bar.
     EXPECT_FALSE(w.menuBar()->actions().contains(w.menu->menuAction()));
     EXPECT_EQ(Action(w, "actionQuit")->shortcut(), QKeySequence("Ctrl+Q"));
@@ -113,7 +113,7 @@ TEST(WindowFrame, OptionsAreRememberedFromOneStartToTheNext) {
         EXPECT_EQ(options.mid(options.size() - 2), (QStringList{"整词替换(&W)", "保护数字(&N)"}));
         for (const QAction* option : w.menuOptions->actions()) {
             EXPECT_TRUE(option->isEnabled()) << option->text().toStdString();
-}
+        }
         EXPECT_TRUE(whole->isCheckable());
         EXPECT_FALSE(w.OptionChecked("test/wholeWords"));
         EXPECT_TRUE(w.OptionChecked("test/keepNumbers"));

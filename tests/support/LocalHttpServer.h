@@ -28,7 +28,7 @@ public:
         QByteArray answer = "HTTP/1.1 " + QByteArray::number(status) + " Canned\r\n";
         if (!contentType.isEmpty()) {
             answer += "Content-Type: " + contentType + "\r\n";
-}
+        }
         answer += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
         answer += "Connection: close\r\n\r\n";
         answer += body;
@@ -61,7 +61,7 @@ private:
                                      head->append(socket->readAll());
                                      if (complete || !head->contains("\r\n\r\n")) {
                                          return;
-}
+                                     }
                                      ++requests_;
                                      lastRequest_ = *head;
                                      onRequest(socket);

@@ -25,7 +25,7 @@ inline bool PrepareProgramDir(const QString& dir) {
     bool copied = true;
     for (const char* file : {"edit/index.html", "edit/editor.js", "edit/editor.css"}) {
         copied = CopyShippedFile(dir, QLatin1String(file)) && copied;
-}
+    }
     return copied;
 }
 

@@ -19,14 +19,14 @@ TEST(Region, RoundRectIsSymmetricWithStraightEdgesAndExclusiveEnds) {
                 ASSERT_EQ(r.Contains(x, y), r.Contains(c.w - 1 - x, y)) << x << "," << y;
                 ASSERT_EQ(r.Contains(x, y), r.Contains(x, c.h - 1 - y)) << x << "," << y;
             }
-}
+        }
         // Rows beyond the corner bands, and columns beyond the corners, are straight.
         for (int y = c.e / 2; y < c.h - c.e / 2; ++y) {
             EXPECT_TRUE(r.Contains(0, y) && r.Contains(c.w - 1, y)) << y;
-}
+        }
         for (int x = c.e / 2; x < c.w - c.e / 2; ++x) {
             EXPECT_TRUE(r.Contains(x, 0) && r.Contains(x, c.h - 1)) << x;
-}
+        }
         EXPECT_FALSE(r.Contains(0, 0));
         EXPECT_FALSE(r.Contains(c.w, c.h / 2));
         EXPECT_FALSE(r.Contains(c.w / 2, c.h));

@@ -24,8 +24,8 @@ int CountColour(const Surface& s, Colour c) {
     for (int y = 0; y < s.Height(); ++y) {
         for (int x = 0; x < s.Width(); ++x) {
             n += s.Pixel(x, y) == c;
-}
-}
+        }
+    }
     return n;
 }
 
@@ -91,10 +91,10 @@ TEST_F(SurfaceTest, RoundRectOutlineIsHollowExclusiveAndSymmetric) {
     // Nothing on the right column and bottom row: both are exclusive.
     for (int y = 0; y < 20; ++y) {
         EXPECT_EQ(s.Pixel(29, y), kBack);
-}
+    }
     for (int x = 0; x < 30; ++x) {
         EXPECT_EQ(s.Pixel(x, 19), kBack);
-}
+    }
     EXPECT_EQ(s.Pixel(14, 9), kBack); // hollow
     EXPECT_EQ(s.Pixel(14, 0), kRed);  // straight top edge
     EXPECT_EQ(s.Pixel(0, 9), kRed);   // straight left edge
@@ -105,7 +105,7 @@ TEST_F(SurfaceTest, RoundRectOutlineIsHollowExclusiveAndSymmetric) {
             ASSERT_EQ(s.Pixel(x, y), s.Pixel(28 - x, y)) << x << "," << y;
             ASSERT_EQ(s.Pixel(x, y), s.Pixel(x, 18 - y)) << x << "," << y;
         }
-}
+    }
     // A square outline is the frame of the same rectangle.
     Surface a(12, 12), b(12, 12);
     a.RoundRect({1, 1, 11, 10}, 0, 0, kRed);
@@ -135,7 +135,7 @@ TEST_F(SurfaceTest, GradientFollowsThePinnedSixteenBitRule) {
     for (int x = 1; x < 6; ++x) {
         EXPECT_EQ(h.Pixel(x, 1), Rgb(expected(0, 255, x - 1, 5), expected(255, 0, x - 1, 5), 10))
             << x;
-}
+    }
     EXPECT_EQ(h.Pixel(6, 0), kBack);
 
     Surface e(5, 5);
@@ -215,7 +215,7 @@ TEST_F(SurfaceTest, TextIsDrawnInTheTextColourOnATransparentBackground) {
             blue += c == Rgb(0, 0, 255);
             other += c != Rgb(0, 0, 255) && c != kRed && c != kBack;
         }
-}
+    }
     EXPECT_GT(blue, 10);
     EXPECT_EQ(other, 0); // no antialiasing, no background box
     EXPECT_EQ(s.Pixel(1, 1), kRed);
@@ -241,8 +241,8 @@ TEST_F(SurfaceTest, WrappedTextBreaksAtBlanksAndBetweenIdeographs) {
                 minX = std::min(minX, x);
                 maxX = std::max(maxX, x);
             }
-}
-}
+        }
+    }
     EXPECT_NEAR((minX + maxX) / 2.0, 100, 3);
     EXPECT_EQ(drawn.top, 0);
 }

@@ -65,7 +65,8 @@ std::u16string ToUtf16(const std::string& s) {
 int CodePointOfUnit(const std::u16string& u, std::size_t unit) {
     int cp = 0;
     for (std::size_t i = 0; i < unit && i < u.size(); ++i) {
-        if (!(u[i] >= 0xDC00 && u[i] <= 0xDFFF && i > 0 && u[i - 1] >= 0xD800 && u[i - 1] <= 0xDBFF)) {
+        if (!(u[i] >= 0xDC00 && u[i] <= 0xDFFF && i > 0 && u[i - 1] >= 0xD800 &&
+              u[i - 1] <= 0xDBFF)) {
             ++cp;
         }
     }
@@ -92,8 +93,10 @@ struct Friso {
     friso_t friso = nullptr;
     friso_config_t config = nullptr;
     ~Friso() {
-        if (friso) friso_free(friso);
-        if (config) friso_free_config(config);
+        if (friso)
+            friso_free(friso);
+        if (config)
+            friso_free_config(config);
     }
 };
 
@@ -162,7 +165,8 @@ Cutter Make(const std::string& name) {
                 if (end > static_cast<int>(s.size())) {
                     end = start + task->token->length;
                 }
-                if (start >= 0 && end <= static_cast<int>(s.size()) && at[start] >= 0 && at[end] >= 0) {
+                if (start >= 0 && end <= static_cast<int>(s.size()) && at[start] >= 0 &&
+                    at[end] >= 0) {
                     b.insert(at[start]);
                     b.insert(at[end]);
                 } else {

@@ -71,7 +71,7 @@ bool LoadThemeColours(BarPalette& palette, int theme, Colour custom1, Colour cus
     }
     if (theme != 10) {
         return false;
-}
+    }
     const Colour t = custom2;
     const Colour f = custom1;
     palette = {LightenColour(t, 180),
@@ -90,7 +90,7 @@ void GreyPalette(BarPalette& p) {
     for (Colour* c : {&p.Track1From, &p.Track1To, &p.Track2From, &p.Track2To, &p.Fill1From,
                       &p.Fill1To, &p.Fill2From, &p.Fill2To, &p.Border}) {
         *c = GreyOf(*c);
-}
+    }
 }
 
 } // namespace rewrix

@@ -19,14 +19,14 @@ RampPixel PixelOf(Colour c) {
 float SafeDivide(float a, float b) {
     if (a == 0 || b == 0) {
         return 0;
-}
+    }
     return a / b;
 }
 
 void BuildColourRamp(ColourRamp& ramp, int count, RampPixel start, RampPixel end) {
     if (count < 0) {
         throw std::out_of_range("colour ramp with a negative count");
-}
+    }
     ramp.assign(static_cast<size_t>(count) + 1, RampPixel{});
     for (int k = 0; k < 3; ++k) {
         const float step =
@@ -42,7 +42,7 @@ void GradientTwoColour(Surface& hdc, int Direction, Colour StartColor, Colour En
                        const int& Left, const int& Top, const int& Width, const int& Height) {
     if (Direction != 0 && Direction != 1) {
         return;
-}
+    }
     hdc.GradientFill({Left, Top, Width, Height}, StartColor & 0x00FFFFFFu, EndColor & 0x00FFFFFFu,
                      Direction == 0 ? GradientDirection::Horizontal : GradientDirection::Vertical);
 }
@@ -55,10 +55,10 @@ void DrawGradientFourColour(Surface& ObjectHDC, const int& Left, const int& Top,
     BuildColourRamp(rightRamp, Height, PixelOf(TopRightColour), PixelOf(BottomRightColour));
     if (Width < 1) {
         throw std::out_of_range("four-colour gradient narrower than one pixel");
-}
+    }
     if (static_cast<long long>(Width) * 3 > std::numeric_limits<std::int32_t>::max()) {
         throw std::overflow_error("four-colour gradient row too wide");
-}
+    }
     // A 24-bit row is padded with zero bytes to a multiple of four.
     std::vector<std::uint8_t> row((static_cast<size_t>(Width) * 3 + 3) / 4 * 4, 0);
     for (int r = 0; r < Height; ++r) {
@@ -67,8 +67,8 @@ void DrawGradientFourColour(Surface& ObjectHDC, const int& Left, const int& Top,
         for (int x = 0; x < Width; ++x) {
             for (int k = 0; k < 3; ++k) {
                 row[static_cast<size_t>(x) * 3 + k] = rowRamp[static_cast<size_t>(x)][k];
-}
-}
+            }
+        }
         ObjectHDC.SetImageRow24(Left, Top + r, Width, row.data());
     }
 }

@@ -8,10 +8,10 @@ namespace rewrix {
 QString NumberText(double value) {
     if (!std::isfinite(value)) {
         return QString();
-}
+    }
     if (value == 0) {
         return QStringLiteral("0"); // no "-0"
-}
+    }
     char buffer[40];
     std::snprintf(buffer, sizeof buffer, "%.15G", value);
     return QString::fromLatin1(buffer);

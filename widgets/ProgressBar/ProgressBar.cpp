@@ -22,10 +22,10 @@ void ProgressBar::SetValue(std::int32_t NewValue) {
     std::int32_t v = NewValue;
     if (v > max_) {
         v = max_;
-}
+    }
     if (v < min_) {
         v = min_;
-}
+    }
     value_ = v;
     Changed("Value");
 }
@@ -34,14 +34,14 @@ void ProgressBar::SetMax(std::int32_t NewValue) {
     std::int64_t v = NewValue;
     if (v < 1) {
         v = 1;
-}
+    }
     if (v <= min_) {
         v = std::int64_t{min_} + 1;
-}
+    }
     max_ = static_cast<std::int32_t>(std::min<std::int64_t>(v, INT32_MAX));
     if (value_ > max_) {
         SetValue(max_);
-}
+    }
     Changed("Max");
 }
 
@@ -49,14 +49,14 @@ void ProgressBar::SetMin(std::int32_t NewValue) {
     std::int64_t v = NewValue;
     if (v >= max_) {
         v = std::int64_t{max_} - 1;
-}
+    }
     if (v < 0) {
         v = 0;
-}
+    }
     min_ = static_cast<std::int32_t>(v);
     if (value_ < min_) {
         SetValue(min_);
-}
+    }
     Changed("Min");
 }
 

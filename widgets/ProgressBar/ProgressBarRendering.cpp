@@ -22,7 +22,7 @@ Colour Explicit(Colour c) {
 std::optional<double> PercentOf(std::int32_t value, std::int32_t max) {
     if (max == 0) {
         return std::nullopt; // counts as 0 for the fill and shows "%" alone
-}
+    }
     return 100.0 * value / max;
 }
 
@@ -89,7 +89,7 @@ void ProgressBar::DrawPicture() {
     LoadThemeColours(palette_, theme_, Explicit(custom1_), Explicit(custom2_));
     if (!enabled_) {
         GreyPalette(palette_);
-}
+    }
 
     const int w = sw;
     const int h = sh;
@@ -131,7 +131,7 @@ void ProgressBar::DrawPicture() {
 
     if (textStyle_ >= ShowValue && textStyle_ <= ShowText) {
         DrawCaption(CaptionText(), textAlignment_);
-}
+    }
 }
 
 void ProgressBar::DrawCaption(const QString& caption, int alignment) {

@@ -49,10 +49,10 @@ void UserControl1::SetCaption(const QString& New_Caption) {
     const CaptionItems items(New_Caption);
     if (auto text = items.TextOf(0)) {
         label1_ = *text;
-}
+    }
     if (auto link = items.LinkOf(0)) {
         label3_ = *link;
-}
+    }
     label2_ = New_Caption;
     items_ = items;
     site_.PropertyChanged(QStringLiteral("Caption"));
@@ -77,13 +77,13 @@ void UserControl1::Timer2Tick() {
             ++nums_;
         } else {
             nums_ = 0;
-}
+        }
         if (auto text = items.TextOf(nums_)) {
             label1_ = *text;
-}
+        }
         if (auto link = items.LinkOf(nums_)) {
             label3_ = *link;
-}
+        }
         labelTop_ = kEnterTop;
         Draw();
         return;
@@ -109,7 +109,7 @@ void UserControl1::Draw() {
     Surface& s = site_.GetSurface();
     if (s.Width() <= 0 || s.Height() <= 0) {
         return;
-}
+    }
     s.Clear();
     const Rect label = LabelRect();
     s.FillRect(label, SystemColourRef(ColourButtonFace));
@@ -154,7 +154,7 @@ void UserControl1::MouseMove(int, int, int x, int y) {
     const bool over = LabelRect().Contains(x, y);
     if (over == overLabel_) {
         return;
-}
+    }
     overLabel_ = over;
     site_.SetMousePointer(over ? MousePointer::Hand : MousePointer::Default);
 }
@@ -162,7 +162,7 @@ void UserControl1::MouseMove(int, int, int x, int y) {
 void UserControl1::MouseLeave() {
     if (overLabel_) {
         site_.SetMousePointer(MousePointer::Default);
-}
+    }
     overLabel_ = false;
 }
 
@@ -171,7 +171,7 @@ void UserControl1::MouseUp(int button, int, int x, int y) {
     const Surface& s = site_.GetSurface();
     if (button == ButtonLeft && x >= 0 && y >= 0 && x < s.Width() && y < s.Height() && Click) {
         Click();
-}
+    }
 }
 
 } // namespace rewrix

@@ -17,7 +17,7 @@ int ShiftChannel(int channel, float f) {
         rounded = std::fmin(rounded, 255.0f);
     } else {
         rounded = std::fmax(rounded, 0.0f);
-}
+    }
     // A channel must still fit its byte whatever f was.
     return static_cast<int>(std::fmax(0.0f, std::fmin(rounded, 255.0f)));
 }
@@ -27,7 +27,7 @@ int AverageChannel(int a, int b) {
     const int down = sum / 2;
     if (sum % 2 == 0 || down % 2 == 0) {
         return down;
-}
+    }
     return down + 1;
 }
 

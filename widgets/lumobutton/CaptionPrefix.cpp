@@ -12,7 +12,7 @@ CaptionPrefix StripCaptionPrefix(const QString& caption) {
         }
         if (i + 1 >= caption.size()) {
             break; // a trailing marker marks nothing
-}
+        }
         if (caption.at(i + 1) == QLatin1Char('&')) {
             out.text.append(QLatin1Char('&'));
             ++i;
@@ -20,7 +20,7 @@ CaptionPrefix StripCaptionPrefix(const QString& caption) {
         }
         if (out.underline < 0) {
             out.underline = out.text.size();
-}
+        }
     }
     return out;
 }

@@ -94,7 +94,7 @@ void lumobutton::SetMode(int value) {
     Mode_ = value;
     if (value == 0) {
         state_.DrawState = Normal;
-}
+    }
     Redraw();
     Changed("Value");
     Changed("Mode");
@@ -161,7 +161,7 @@ void lumobutton::SetPictureAlign(int value) {
     Changed("PictureAlign");
     if (PictureNormal_) {
         Redraw();
-}
+    }
 }
 
 void lumobutton::SetRightToLeft(bool value) {
@@ -176,7 +176,7 @@ void lumobutton::SetUseMaskColor(bool value) {
     Changed("UseMaskColor");
     if (PictureNormal_) {
         Redraw();
-}
+    }
 }
 
 void lumobutton::SetValue(bool value) {
@@ -189,7 +189,7 @@ void lumobutton::SetValue(bool value) {
     Value_ = value;
     if (!value) {
         state_.DrawState = Normal;
-}
+    }
     Changed("Value");
     Redraw();
 }
@@ -304,9 +304,9 @@ void lumobutton::AmbientChanged(const QString& name) {
         name.compare(QLatin1String("BackColor"), Qt::CaseInsensitive) == 0) {
         Redraw();
     } else if (name.compare(QLatin1String("Palette"), Qt::CaseInsensitive) == 0 ||
-             name.compare(QLatin1String("Style"), Qt::CaseInsensitive) == 0) {
+               name.compare(QLatin1String("Style"), Qt::CaseInsensitive) == 0) {
         StyleChanged();
-}
+    }
 }
 
 void lumobutton::StyleChanged() {

@@ -42,7 +42,7 @@ void lumobutton::RaiseMouseEvent(int number, int button, int shift, float x, flo
         emit events_.MouseDown(static_cast<short>(button), static_cast<short>(shift), x, y);
     } else {
         emit events_.MouseUp(static_cast<short>(button), static_cast<short>(shift), x, y);
-}
+    }
 }
 
 void lumobutton::RaiseKeyEvent(int number, int keyCode, int shift) {
@@ -51,13 +51,13 @@ void lumobutton::RaiseKeyEvent(int number, int keyCode, int shift) {
         emit events_.KeyDown(static_cast<short>(keyCode), static_cast<short>(shift));
     } else {
         emit events_.KeyUp(static_cast<short>(keyCode), static_cast<short>(shift));
-}
+    }
 }
 
 void lumobutton::SetDrawState(int state) {
     if (state_.DrawState == state) {
         return;
-}
+    }
     state_.DrawState = state;
     Redraw();
 }
@@ -65,7 +65,7 @@ void lumobutton::SetDrawState(int state) {
 void lumobutton::ShowHandIfAsked() {
     if (HandPointer_) {
         site_.SetMousePointer(rewrix::MousePointer::Hand);
-}
+    }
 }
 
 void lumobutton::MouseMove(int button, int shift, int x, int y) {
@@ -87,7 +87,7 @@ void lumobutton::MouseMove(int button, int shift, int x, int y) {
     }
     if (state_.SpaceHeld) {
         return;
-}
+    }
     if (state_.CursorInside) {
         if (state_.MouseHeld) {
             SetDrawState(Down);
@@ -111,18 +111,18 @@ void lumobutton::MouseDown(int button, int shift, int x, int y) {
     const bool closingMenu = state_.PopupClosedOver || state_.PopupOpen;
     if (button != ButtonLeft && !closingMenu) {
         return;
-}
+    }
     state_.HasFocus = true;
     state_.MouseHeld = true;
     if (!state_.SpaceHeld) {
         SetDrawState(Down);
-}
+    }
     if (!state_.PopupAttached) {
         RaiseMouseEvent(lumobuttonEvents::MouseDownEvent, button, shift, static_cast<float>(x),
                         static_cast<float>(y));
     } else if (!closingMenu) {
         ShowDropDownMenu();
-}
+    }
 }
 
 void lumobutton::MouseUp(int button, int shift, int x, int y) {
@@ -138,7 +138,7 @@ void lumobutton::MouseUp(int button, int shift, int x, int y) {
         // A capture taken for a double click ends with the button.
         if (!state_.SpaceHeld && site_.HasMouseCapture()) {
             site_.SetMouseCapture(false);
-}
+        }
         const Surface& surface = site_.GetSurface();
         if (x > 0 && y > 0 && x < surface.Width() && y < surface.Height()) {
             if (Mode_ == kCheckMode) {
@@ -167,7 +167,7 @@ void lumobutton::DblClick(int button, int shift, int x, int y) {
     ShowHandIfAsked();
     if (state_.LastButton != ButtonLeft) {
         return;
-}
+    }
     site_.SetMouseCapture(true);
     SetDrawState(Down);
     const bool menuWasShown = state_.PopupAttached && !state_.PopupClosedOver;
@@ -179,7 +179,7 @@ void lumobutton::DblClick(int button, int shift, int x, int y) {
         // The repeated press above has already shown the menu once; a menu
         // closed with the cursor elsewhere must not pop up a second time.
         ShowDropDownMenu();
-}
+    }
 }
 
 void lumobutton::KeyDown(int keyCode, int shift) {
@@ -190,7 +190,7 @@ void lumobutton::KeyDown(int keyCode, int shift) {
     case KeySpace:
         if (shift == ShiftAlt) {
             return; // the window menu's key, not ours
-}
+        }
         if (state_.MouseHeld) {
             SetDrawState(state_.CursorInside ? Down : Normal);
         } else {
@@ -208,7 +208,7 @@ void lumobutton::KeyDown(int keyCode, int shift) {
         }
         if (!site_.HasMouseCapture()) {
             site_.SetMouseCapture(true);
-}
+        }
         break;
     case KeyLeft:
     case rewrix::KeyUp:
@@ -233,7 +233,7 @@ void lumobutton::KeyDown(int keyCode, int shift) {
 void lumobutton::KeyUp(int keyCode, int shift) {
     if (keyCode != KeySpace) {
         return;
-}
+    }
     site_.SetMouseCapture(false);
     if (state_.CursorInside && state_.MouseHeld) {
         SetDrawState(Down);
@@ -241,7 +241,7 @@ void lumobutton::KeyUp(int keyCode, int shift) {
         SetDrawState(state_.CursorInside ? Hot : Normal);
         if (!state_.MouseHeld && state_.SpaceHeld) {
             RaiseEvent(lumobuttonEvents::ClickEvent);
-}
+        }
     }
     RaiseKeyEvent(lumobuttonEvents::KeyUpEvent, keyCode, shift);
     state_.SpaceHeld = false;
@@ -256,7 +256,7 @@ void lumobutton::KeyPress(int keyAscii) {
 void lumobutton::AccessKeyPress(int key) {
     if (!Enabled_) {
         return;
-}
+    }
     if (state_.SpaceHeld) {
         state_.SpaceHeld = false;
         state_.MouseHeld = false;
@@ -265,17 +265,17 @@ void lumobutton::AccessKeyPress(int key) {
         // As the default or cancel button a check button does not toggle.
         if (key == KeyEscape || key == KeyReturn) {
             return;
-}
+        }
         const bool was = Value_;
         Value_ = !Value_;
         if (was) {
             state_.DrawState = Normal;
-}
+        }
         Redraw();
     } else if (Mode_ == kOptionMode) {
         if (key == KeyEscape || key == KeyReturn) {
             return;
-}
+        }
         ClearOptionSiblings();
         Value_ = true;
         Redraw();
@@ -292,7 +292,7 @@ void lumobutton::LostFocus() {
     // A space press in progress held the mouse; it ends with the focus.
     if (state_.SpaceHeld && site_.HasMouseCapture()) {
         site_.SetMouseCapture(false);
-}
+    }
     state_.HasFocus = false;
     state_.MouseHeld = false;
     state_.SpaceHeld = false;
@@ -300,7 +300,7 @@ void lumobutton::LostFocus() {
     Redraw();
     if (state_.IsDefault) {
         Redraw();
-}
+    }
 }
 
 void lumobutton::MouseLeave() {
@@ -317,7 +317,7 @@ void lumobutton::MouseLeave() {
     }
     if (state_.SpaceHeld) {
         return;
-}
+    }
     SetDrawState(Normal);
     RaiseEvent(lumobuttonEvents::MouseLeaveEvent);
 }
@@ -329,12 +329,12 @@ void lumobutton::ParentActivationChanged(bool active) {
         Redraw();
         if (state_.IsDefault) {
             Redraw();
-}
+        }
         return;
     }
     if (state_.SpaceHeld && site_.HasMouseCapture()) {
         site_.SetMouseCapture(false);
-}
+    }
     state_.MouseHeld = false;
     state_.SpaceHeld = false;
     state_.HasFocus = false;

@@ -21,7 +21,8 @@ const std::vector<lumobuttonMember>& LumobuttonPublishedEvents() {
     static const std::vector<lumobuttonMember> kEvents = {
         {"Click", "Occurs when the user presses and then releases a mouse button over the button.",
          nullptr, E::ClickEvent},
-        {"DblClick", "Occurs when the user clicks over the button twice.", nullptr, E::DblClickEvent},
+        {"DblClick", "Occurs when the user clicks over the button twice.", nullptr,
+         E::DblClickEvent},
         {"MouseEnter", "Occrus when the cursor moves around the button for the first time.",
          nullptr, E::MouseEnterEvent},
         {"MouseLeave", "Occurs when the cursor leaves/moves outside the button.", nullptr,

@@ -10,7 +10,7 @@ namespace rewrix {
 void lumobutton::CreateTooltip() {
     if (!Enabled_ || state_.PopupClosedOver || state_.DrawState == Down) {
         return;
-}
+    }
     TipWindow_.reset();
     TooltipOptions options;
     options.text = ToolTip_;
@@ -25,7 +25,7 @@ void lumobutton::CreateTooltip() {
     // 0 (black) means the desktop's tooltip colours.
     if (TooltipBackColor_ != 0) {
         options.backColour = TranslateColor(TooltipBackColor_);
-}
+    }
     TipWindow_ = std::make_unique<TooltipWindow>(&site_, options);
 }
 

@@ -57,8 +57,8 @@ TEST_F(Gradients, FourColourExamples) {
     for (int y = 0; y < 7; ++y) {
         for (int x = 0; x < 9; ++x) {
             EXPECT_EQ(flat.Pixel(x, y), (x >= 2 && x < 7 && y >= 1 && y < 5) ? c : kFace);
-}
-}
+        }
+    }
 }
 
 TEST_F(Gradients, FourColourRefusesImpossibleSizesWithoutPainting) {
@@ -72,8 +72,8 @@ TEST_F(Gradients, FourColourRefusesImpossibleSizesWithoutPainting) {
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 4; ++x) {
             EXPECT_EQ(s.Pixel(x, y), kFace);
-}
-}
+        }
+    }
 }
 
 TEST(ColourRamp, EntriesRoundHalfToEvenBetweenTheEnds) {

@@ -71,7 +71,7 @@ TEST_F(ProgressBarModel, RangeSettersClamp) {
             bar_.SetMin(c.newValue);
         } else {
             bar_.SetValue(c.newValue);
-}
+        }
         EXPECT_EQ(bar_.Min(), c.wantMin);
         EXPECT_EQ(bar_.Max(), c.wantMax);
         EXPECT_EQ(bar_.Value(), c.wantValue);
@@ -110,7 +110,8 @@ TEST_F(ProgressBarModel, EverySetterNotifiesAndDrawsOnceEvenWithoutAChange) {
     bar_.SetTextFont(*bar_.TextFont());
     bar_.SetPBSCustomeColor1(0);
     EXPECT_EQ(log_.presents, draws + 5);
-    EXPECT_EQ(log_.changed, (QStringList{"Value", "Theme", "Text", "TextFont", "PBSCustomeColor1"}));
+    EXPECT_EQ(log_.changed,
+              (QStringList{"Value", "Theme", "Text", "TextFont", "PBSCustomeColor1"}));
     // A resize redraws the bar (the host then shows the new size once more itself).
     draws = log_.presents;
     host_.ResizeControl(689, 17);

@@ -41,14 +41,16 @@ protected:
         bar_.SetMax(max);
         bar_.SetValue(value);
     }
-    Colour At(int x, int y) const { return const_cast<ControlHost&>(host_).GetSurface().Pixel(x, y); }
+    Colour At(int x, int y) const {
+        return const_cast<ControlHost&>(host_).GetSurface().Pixel(x, y);
+    }
     // The bar's present pixels, as the ground on which a test draws what it expects.
     void CopyPixelsTo(Surface& expected) const {
         for (int y = 0; y < expected.Height(); ++y) {
             for (int x = 0; x < expected.Width(); ++x) {
                 expected.SetPixel(x, y, At(x, y));
-}
-}
+            }
+        }
     }
 
     ControlHost host_;
@@ -161,7 +163,7 @@ TEST_F(BarPixels, DisabledBarIsGreyWithGreyedCaptionColoursButTheFixedGreyStays)
             effect += c == GreyOf(Rgb(0, 0, 255));
             fixedGrey += c == Rgb(128, 128, 128);
         }
-}
+    }
     EXPECT_GT(fore, 20);
     EXPECT_GT(effect, 5);
     EXPECT_GT(fixedGrey, 5);
@@ -245,7 +247,7 @@ TEST_F(BarPixels, CaptionAnchorsFollowTheAlignmentTable) {
         const double sw = 705, sh = 25, tw = size.width, th = size.height;
         if (alignment < 1 || alignment > 9) {
             return {0, 0};
-}
+        }
         const int col = (alignment - 1) / 3, row = (alignment - 1) % 3;
         const double xs[] = {1, sw / 2 - tw / 2 - 1, sw - tw - 3};
         const double ys[] = {0, sh / 2 - th / 2 - 1, sh - th - 1};

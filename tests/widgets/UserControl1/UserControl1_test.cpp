@@ -43,8 +43,8 @@ protected:
         for (int y = 0; y < host_.GetSurface().Height(); ++y) {
             for (int x = 0; x < host_.GetSurface().Width(); ++x) {
                 n += host_.GetSurface().Pixel(x, y) == Rgb(0, 0, 0);
-}
-}
+            }
+        }
         return n;
     }
 
@@ -232,7 +232,7 @@ TEST_F(Ticker, TheLabelIsUnderlinedSongTwelvePixelsAndHiddenOutsideItsRest) {
         for (int x = 0; x < label.right; ++x) {
             run = host_.GetSurface().Pixel(x, y) == Rgb(0, 0, 0) ? run + 1 : 0,
             longestRun = std::max(longestRun, run);
-}
+        }
     }
     EXPECT_GE(longestRun, label.Width() - 2);
     EXPECT_EQ(host_.GetSurface().Pixel(label.right + 2, 5), Rgb(240, 240, 240));
@@ -255,11 +255,11 @@ TEST(TickerIndex, ACaptionWithMoreItemsThanTheIndexCountsStartsOverInsteadOfOver
     QStringList items;
     for (int i = 0; i < 32770; ++i) {
         items << QStringLiteral("item%1,L%1").arg(i);
-}
+    }
     ticker.SetCaption(items.join(';'));
     for (int cycle = 0; cycle < 32767; ++cycle) {
         clock.Advance(3720);
-}
+    }
     ASSERT_EQ(ticker.Nums(), 32767);
     EXPECT_EQ(ticker.LabelText(), "item32767");
     clock.Advance(3720);

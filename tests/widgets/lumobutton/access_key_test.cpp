@@ -33,6 +33,6 @@ TEST(AccessKey, CaptionsAndTheirKeys) {
             EXPECT_TRUE(key.isNull()) << caption.toStdString();
         } else {
             EXPECT_EQ(key, QChar(c.key)) << caption.toStdString();
-}
+        }
     }
 }

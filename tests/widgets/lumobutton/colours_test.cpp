@@ -37,7 +37,7 @@ TEST(StyleColours, SchemeFollowsTheStyle) {
                           {10, 1, 0}, {11, 1, 1}, {13, 3, 3}, {-1, 2, 2}};
     for (const auto& c : cases) {
         EXPECT_EQ(SchemeForStyle(c.style, c.scheme), c.expected) << c.style << "/" << c.scheme;
-}
+    }
 }
 
 TEST(StyleColours, BackColourByStyleAndScheme) {

@@ -68,8 +68,8 @@ TEST(lumobuttonDraw, SymbolGlyphsAreTheFourTriangles) {
         for (int y = 0; y < 20; ++y) {
             for (int x = 0; x < 20; ++x) {
                 inked += s.Pixel(x, y) == ink;
-}
-}
+            }
+        }
         EXPECT_EQ(inked, 16) << c.digit; // 7 + 5 + 3 + 1
     }
     Surface s(20, 20);
@@ -78,8 +78,8 @@ TEST(lumobuttonDraw, SymbolGlyphsAreTheFourTriangles) {
     for (int y = 0; y < 20; ++y) {
         for (int x = 0; x < 20; ++x) {
             ASSERT_EQ(s.Pixel(x, y), Rgb(255, 255, 255));
-}
-}
+        }
+    }
 }
 
 TEST(lumobuttonDraw, OnlyTheFirstDigitOfTheSymbolIsDrawn) {
@@ -166,7 +166,7 @@ TEST(lumobuttonDraw, LayoutOfCaptionAndPicture) {
         b.button.SetPictureAlign(c.pictureAlign);
         if (c.dropDown) {
             b.button.SetDropDownSymbol(6);
-}
+        }
         b.button.SetCaption(QString::fromLatin1(c.caption));
         const int box = c.dropDown ? (c.pictureAlign == 2 || c.pictureAlign == 3 ? 76 : 84) : 92;
         const Rect m = b.surface.DrawTextBox({0, 0, box, 30}, b.button.Caption(),
@@ -210,9 +210,9 @@ TEST(lumobuttonDraw, CaptionIsDrawnInTheStateColour) {
             for (int x = 0; x < b.W(); ++x) {
                 if (b.Px(x, y) == c) {
                     return true;
-}
-}
-}
+                }
+            }
+        }
         return false;
     };
     EXPECT_TRUE(has(Rgb(255, 0, 0)));
@@ -252,8 +252,8 @@ TEST(lumobuttonDraw, CaptionEffectCopiesUnderTheCaption) {
         for (int y = 0; y < b.H(); ++y) {
             for (int x = 0; x < b.W(); ++x) {
                 n += b.Px(x, y) == c;
-}
-}
+            }
+        }
         return n;
     };
     PaintedButton plain(1, 100, 30);
@@ -304,8 +304,8 @@ TEST(lumobuttonDraw, AmpersandsMarkTheAccessKeyAndAreNotShown) {
                 EXPECT_GE(x, c.left);
                 EXPECT_LE(x, c.left + c.Width() * 2 / 3);
             }
-}
-}
+        }
+    }
     EXPECT_GT(differing, 2);
 }
 

@@ -31,7 +31,7 @@ struct RecordingMenu : PopupMenu {
         shown.push_back({anchor, flags, defaultItem});
         if (whileOpen) {
             whileOpen();
-}
+        }
         return nullptr;
     }
 };
@@ -86,7 +86,7 @@ TEST(lumobuttonDropDown, OpeningToTheLeftTwiceKeepsTheSameFlags) {
     ASSERT_EQ(b.menu.shown.size(), 3u);
     for (const auto& s : b.menu.shown) {
         EXPECT_EQ(s.flags, PopupRightAlign);
-}
+    }
 }
 
 TEST(lumobuttonDropDown, AlignmentEightOpensNothing) {
@@ -104,7 +104,7 @@ TEST(lumobuttonDropDown, AButtonWithAMenuRaisesNoMouseEvents) {
     b.button.MouseUp(ButtonLeft, 0, 50, 15);
     for (int e : b.events) {
         EXPECT_EQ(e, lumobuttonEvents::MouseEnterEvent) << e;
-}
+    }
     EXPECT_EQ(b.button.State().DrawState, Normal);
 }
 
@@ -131,7 +131,7 @@ TEST(lumobuttonDropDown, APressArrivingWhileTheMenuIsStillOpenDoesNotNestIt) {
     b.menu.whileOpen = [&] {
         if (b.menu.shown.size() == 1) {
             b.button.MouseDown(ButtonLeft, 0, 50, 15);
-}
+        }
     };
     b.button.MouseDown(ButtonLeft, 0, 50, 15);
     EXPECT_EQ(b.menu.shown.size(), 1u);

@@ -165,7 +165,8 @@ TEST(lumobuttonInput, EnterClicksAtOnceSpaceTogglesAndClicksOnRelease) {
     b.button.KeyDown(KeySpace, 0); // the key repeats
     EXPECT_TRUE(b.button.Value()) << "a repeat does not toggle again";
     b.button.KeyUp(KeySpace, 0);
-    EXPECT_EQ(b.events, (std::vector<int>{E::KeyDownEvent, E::KeyDownEvent, E::ClickEvent, E::KeyUpEvent}));
+    EXPECT_EQ(b.events,
+              (std::vector<int>{E::KeyDownEvent, E::KeyDownEvent, E::ClickEvent, E::KeyUpEvent}));
     EXPECT_FALSE(b.Capture());
     EXPECT_FALSE(b.button.State().SpaceHeld);
     EXPECT_EQ(b.State(), Down) << "checked";

@@ -19,8 +19,8 @@ TEST(lumobuttonInterface, PublishedMembersInOrderWithCategoriesAndNumbers) {
     for (const auto& p : properties) {
         if (p.category) {
             categories[p.name] = p.category;
-}
-}
+        }
+    }
     EXPECT_EQ(categories, (std::map<std::string, std::string>{{"BackColor", "Appearance"},
                                                               {"Caption", "Text"},
                                                               {"CaptionAlign", "Position"},
@@ -30,7 +30,7 @@ TEST(lumobuttonInterface, PublishedMembersInOrderWithCategoriesAndNumbers) {
     std::map<std::string, int> numbers;
     for (const auto& e : LumobuttonPublishedEvents()) {
         numbers[e.name] = e.number;
-}
+    }
     EXPECT_EQ(numbers, (std::map<std::string, int>{{"Click", -600},
                                                    {"DblClick", -601},
                                                    {"MouseEnter", 1},

@@ -70,8 +70,8 @@ TEST(lumobuttonPictures, IconsAreDrawnOnTheGreyOfTheirMask) {
     for (int y = 2; y < 6; ++y) {
         for (int x = 2; x < 6; ++x) {
             image.setPixel(x, y, qRgba(0, 0, 0, 0));
-}
-}
+        }
+    }
     for (bool mask : {true, false}) {
         PictureButton b;
         b.button.SetUseMaskColor(mask);
@@ -87,8 +87,8 @@ TEST(lumobuttonPictures, AlphaBitmapsBlendByTheirAlpha) {
     for (int y = 0; y < clear.H(); ++y) {
         for (int x = 0; x < clear.W(); ++x) {
             ASSERT_NE(clear.Px(x, y), Rgb(255, 0, 0));
-}
-}
+        }
+    }
     EXPECT_EQ(clear.Centre(), kWhite);
 
     PictureButton half;

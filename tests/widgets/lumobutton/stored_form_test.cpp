@@ -18,7 +18,7 @@ std::string KeysOf(const PropertyBag& bag) {
     QStringList keys;
     for (const QString& k : bag.Keys()) {
         keys << k;
-}
+    }
     return keys.join(' ').toStdString();
 }
 
@@ -135,7 +135,7 @@ TEST_F(lumobuttonStoredForm, EverythingComesBackInTheSaveOrder) {
     for (const PictureRef& p :
          {back.MouseIcon(), back.PictureNormal(), back.PictureHot(), back.PictureDown()}) {
         EXPECT_TRUE(SamePicture(p, picture));
-}
+    }
     EXPECT_EQ(back.PictureAlign(), 6);
     EXPECT_EQ(back.PictureEffectOnOver(), 0);
     EXPECT_EQ(back.PictureEffectOnDown(), 1);

@@ -18,9 +18,9 @@ bool Uniform(PaintedButton& b, Colour c) {
         for (int x = 0; x < b.W(); ++x) {
             if (b.Px(x, y) != c) {
                 return false;
-}
-}
-}
+            }
+        }
+    }
     return true;
 }
 
@@ -36,7 +36,7 @@ TEST(lumobuttonStyles, SoftBlueFramesAndCorners) {
     EXPECT_EQ(b.Px(60, 31), kWhite);
     for (Point p : {Point{1, 1}, Point{1, 31}, Point{119, 1}, Point{119, 31}}) {
         EXPECT_EQ(b.Px(p.x, p.y), Rgb(95, 150, 190)) << p.x << "," << p.y;
-}
+    }
     b.Hot();
     EXPECT_EQ(b.Px(0, 16), Rgb(50, 117, 167));
     EXPECT_EQ(b.Px(1, 16), kWhite);
@@ -215,7 +215,7 @@ TEST(lumobuttonStyles, EveryStateOfEveryStyleDraws) {
                 b.Hot();
             } else if (state == Down) {
                 b.Down();
-}
+            }
             EXPECT_FALSE(Uniform(b, kFace)) << style << "/" << state;
         }
     }

@@ -36,9 +36,9 @@ int CountWhere(const QImage& image, const QRect& area, const std::function<bool(
         for (int x = area.left(); x <= area.right(); ++x) {
             if (test(image.pixelColor(x, y))) {
                 ++n;
-}
-}
-}
+            }
+        }
+    }
     return n;
 }
 
@@ -98,10 +98,10 @@ TEST(TooltipWindow, TitleWithEachIconAndRightToLeft) {
         });
         if (blue > red && blue > yellow) {
             return 'b';
-}
+        }
         if (red > yellow) {
             return 'r';
-}
+        }
         return yellow > 0 ? 'y' : '-';
     };
     const QRect iconArea(5, 5, 16, 16);
@@ -183,7 +183,7 @@ TEST(lumobuttonTooltip, ShownAfterTheHoverDelayAndHiddenOnLeaving) {
     EXPECT_FALSE(tip->IsShown()) << "not before the delay";
     for (int i = 0; i < 100 && !tip->IsShown(); ++i) {
         QTest::qWait(30);
-}
+    }
     EXPECT_TRUE(tip->IsShown());
 
     QTest::mouseMove(&other, QPoint(20, 20));

@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-}
+    }
     QGuiApplication app(argc, argv);
     SetSystemColourSource(SystemColourSource::Classic);
 
@@ -74,14 +74,14 @@ int main(int argc, char** argv) {
                          .arg(enabled ? "" : " disabled"),
                      Render({w, h, theme, 1, effect, theme % 2 ? 3 : 2, enabled, 65})});
             }
-}
-}
+        }
+    }
     for (int effect = 0; effect <= 6; ++effect) {
         for (auto [w, h] : {std::pair{705, 25}, std::pair{689, 17}}) {
             horizontal.push_back({QStringLiteral("effect %1 %2x%3").arg(effect).arg(w).arg(h),
                                   Render({w, h, 8, 1, effect, 3, true, 40})});
-}
-}
+        }
+    }
     horizontal.push_back(
         {QStringLiteral("orientations 3"), Render({705, 25, 1, 3, 5, 3, true, 50})});
 
@@ -91,19 +91,19 @@ int main(int argc, char** argv) {
             for (int thickness : {25, 17}) {
                 vertical.push_back({QStringLiteral("%1%2").arg(theme).arg(enabled ? "" : "d"),
                                     Render({thickness, 160, theme, 2, 5, 2, enabled, 30})});
-}
-}
-}
+            }
+        }
+    }
 
     int height = margin;
     for (const Item& i : horizontal) {
         height += i.image.height() + rowGap;
-}
+    }
     height += 20 + 160 + margin;
     int verticalWidth = margin;
     for (const Item& i : vertical) {
         verticalWidth += i.image.width() + 4;
-}
+    }
     const int width = std::max(margin + labelWidth + 705 + margin, verticalWidth + margin);
     QImage sheet(width, height, QImage::Format_ARGB32);
     sheet.fill(qRgb(255, 255, 255));
