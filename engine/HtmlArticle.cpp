@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <future>
@@ -55,6 +55,11 @@ bool OneOf(std::u16string_view name, std::initializer_list<std::u16string_view> 
 // ---------------------------------------------------------------------------
 // The source in UTF-8 for the parser, with the way back to UTF-16 offsets.
 // A lone surrogate goes over as U+FFFD, still one code unit of the source.
+
+// How many bytes of `v` have their high bit set, given no other bit is.
+std::size_t HighBits(uint64_t v) {
+    return static_cast<std::size_t>(((v >> 7) * 0x0101010101010101ull) >> 56);
+}
 
 struct Utf8Source {
     // Offsets are mapped back through a sparse table: for every kBlock bytes,
@@ -133,8 +138,7 @@ struct Utf8Source {
             std::memcpy(&v, data + q, sizeof v);
             const uint64_t continuation = v & kHigh & ~(v << 1);
             const uint64_t four = v & (v << 1) & (v << 2) & (v << 3) & kHigh;
-            at += 8 - static_cast<std::size_t>(std::popcount(continuation)) +
-                  static_cast<std::size_t>(std::popcount(four));
+            at += 8 - HighBits(continuation) + HighBits(four);
         }
         for (; q < b; ++q) {
             if ((data[q] & 0xC0) != 0x80) {
@@ -411,8 +415,22 @@ struct GumboDeleter {
 };
 using GumboTree = std::unique_ptr<GumboOutput, GumboDeleter>;
 
+// The parser reads some of the memory it allocates before writing it (for
+// table and misnested markup), so that its tree would depend on what that
+// memory last held: it gets its memory zeroed, and the same source always
+// gives the same tree.
+void* ZeroedMemory(void*, std::size_t size) {
+    return std::calloc(1, size);
+}
+
+void FreeMemory(void*, void* memory) {
+    std::free(memory);
+}
+
 GumboTree Parse(const char* data, std::size_t size, GumboTag context) {
     GumboOptions options = kGumboDefaultOptions;
+    options.allocator = &ZeroedMemory;
+    options.deallocator = &FreeMemory;
     options.fragment_context = context;
     options.fragment_namespace = GUMBO_NAMESPACE_HTML;
     options.max_errors = 0; // we never read them
@@ -721,12 +739,21 @@ HtmlArticle::HtmlArticle(std::u16string_view source, Parts parts, Threads thread
 }
 
 void HtmlArticle::Build(Parts parts, Threads threads, const SpareWork& spare) {
+    // A long source is converted for the parser while it is scanned.
+    std::future<Utf8Source> converted;
+    if (threads == Threads::Two && source_.size() >= kTwoThreadsFrom / 3) {
+        try {
+            converted = std::async(std::launch::async, [this] { return Utf8Source(source_); });
+        } catch (const std::system_error&) {
+            // No thread to be had: converted below.
+        }
+    }
     const Scan scan = ScanSource(source_);
     if (scan.depth > kMaxNesting) {
         throw HtmlArticleError("the HTML nests deeper than " + std::to_string(kMaxNesting) +
                                " elements");
     }
-    const Utf8Source utf8(source_);
+    const Utf8Source utf8 = converted.valid() ? converted.get() : Utf8Source(source_);
     article_ = {0, source_.size()};
     std::size_t byteBegin = 0;
     std::size_t byteEnd = utf8.bytes.size();
