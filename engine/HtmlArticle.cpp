@@ -513,15 +513,13 @@ bool KeepsBlanks(std::u16string_view name) {
 }
 
 // What the walk needs to know of a tag, settled once per name.
-enum TagTrait : unsigned {
-    kVoidTag = 1u << 0,
-    kClosesItselfTag = 1u << 1,
-    kSentenceBlockTag = 1u << 2,
-    kBlockLevelTag = 1u << 3,
-    kKeepsTextTag = 1u << 4,
-    kHidesTextTag = 1u << 5,
-    kKeepsBlanksTag = 1u << 6,
-};
+constexpr unsigned kVoidTag = 1u << 0;
+constexpr unsigned kClosesItselfTag = 1u << 1;
+constexpr unsigned kSentenceBlockTag = 1u << 2;
+constexpr unsigned kBlockLevelTag = 1u << 3;
+constexpr unsigned kKeepsTextTag = 1u << 4;
+constexpr unsigned kHidesTextTag = 1u << 5;
+constexpr unsigned kKeepsBlanksTag = 1u << 6;
 
 unsigned TraitsOf(std::u16string_view name) {
     unsigned traits = 0;
