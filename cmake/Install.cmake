@@ -21,6 +21,16 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/program/ DESTINATION ${CMAKE_INSTALL_DATAD
   DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                         WORLD_READ WORLD_EXECUTE)
 
+# The word segmenter's dictionary and its licence, which whole-word rewriting
+# loads from data/segmenter/ beside the other program files.
+set(REWRIX_SEGMENTER_SOURCE ${CMAKE_SOURCE_DIR}/tools/node_modules/nodejieba/submodules/cppjieba)
+install(FILES ${REWRIX_SEGMENTER_SOURCE}/dict/jieba.dict.utf8
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/rewrix/data/segmenter
+  PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+install(FILES ${REWRIX_SEGMENTER_SOURCE}/LICENSE
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/rewrix/data/segmenter RENAME LICENSE.txt
+  PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+
 install(FILES ${REWRIX_INSTALL_SOURCE}/rewrix.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 

@@ -323,7 +323,7 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
     drop->setDropAction(Qt::CopyAction);
     drop->accept();
     if (type == QEvent::Drop) {
-        const QString path = files.front();
+        const QString& path = files.front();
         // Opened once the drop is over, so that a message box does not sit inside it.
         QMetaObject::invokeMethod(
             this, [this, path] { OpenArticle(path, ArticleEncoding::Detect); },

@@ -27,9 +27,11 @@ namespace {
 // another library adds its line here.
 const char* const kLibraries[] = {
     "Qt 6（Core、Gui、Widgets、Network）：GNU LGPL 3.0",
-    "Qt WebEngine 6 及其所含的 Chromium：GNU LGPL 3.0；Chromium 为 BSD 许可证，"
-    "其所含组件各有其开源许可证",
+    "Qt WebEngine 6：GNU LGPL 3.0",
+    "Qt WebEngine 所含的 Chromium：BSD 许可证，其所含组件各有其开源许可证",
     "OpenCC（简繁转换）：Apache License 2.0",
+    "Gumbo（HTML5 解析）：Apache License 2.0",
+    "cppjieba 及其词典（中文分词）：MIT 许可证",
     "GNU C 库（含 iconv 字符集转换）：GNU LGPL 2.1 或更新版本",
     "GCC 的 C++ 运行库 libstdc++：GNU GPL 3.0 附 GCC 运行库例外",
 };
@@ -44,9 +46,12 @@ QString FrmMain::AboutText() {
     return QStringLiteral("Rewrix %1\n"
                           "改写中文文章的桌面工具：打乱段落或句子、替换同义词、转换为繁体字。\n"
                           "\n"
-                          "随附的同义词词典（data/dict.dict）：由 npm 包 segment 0.1.3 的 "
-                          "dicts/synonym.txt 转换而来，MIT 许可证，版权所有 © 2012-2015 "
-                          "Zongmin Lei（雷宗民），全文见 data/dict.LICENSE.txt。\n"
+                          "随附的同义词词典（data/dict.dict）由四个来源生成：npm 包 segment "
+                          "0.1.3 的 dicts/synonym.txt（MIT 许可证，版权所有 © 2012-2015 "
+                          "Zongmin Lei（雷宗民））、Chinese Open Wordnet（WordNet 式许可证，"
+                          "版权所有 © 2013, 2014 Francis Bond 与 Shan Wang）、cppjieba "
+                          "的词表（MIT 许可证）和 Rewrix 自己挑选的词对，全文见 "
+                          "data/dict.LICENSE.txt。\n"
                           "\n"
                           "程序使用的库及其许可证：\n%2")
         .arg(QStringLiteral(REWRIX_VERSION), libraries.trimmed());

@@ -11,6 +11,7 @@ trap 'rm -rf "$prefix" "$elsewhere"' EXIT
 
 fail() { echo "install layout: $*" >&2; exit 1; }
 for f in bin/rewrix bin/rewrix-cli share/rewrix/data/dict.dict share/rewrix/data/dict.LICENSE.txt \
+         share/rewrix/data/segmenter/jieba.dict.utf8 share/rewrix/data/segmenter/LICENSE.txt \
          share/rewrix/edit/index.html share/rewrix/help/index.html share/rewrix/skinh.she \
          share/applications/rewrix.desktop share/icons/hicolor/scalable/apps/rewrix.svg \
          share/man/man1/rewrix.1.gz share/man/man1/rewrix-cli.1.gz share/doc/rewrix/copyright; do
@@ -37,4 +38,7 @@ out=$(printf '%s\n' "$article" | "$prefix/bin/rewrix-cli" --seed 1) ||
   fail "rewrix-cli failed from another directory (is its dictionary found?)"
 [ -n "$out" ] || fail "rewrix-cli gave nothing"
 [ "$out" != "$article" ] || fail "rewrix-cli replaced nothing: the installed dictionary was not used"
+# Whole-word rewriting needs the segmenter's dictionary from the install.
+printf '%s\n' "$article" | "$prefix/bin/rewrix-cli" --seed 1 --whole-words >/dev/null ||
+  fail "rewrix-cli --whole-words failed from another directory (is the segmenter's dictionary installed?)"
 echo "install layout: ok"

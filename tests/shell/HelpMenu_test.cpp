@@ -29,7 +29,7 @@ TEST(HelpMenu, AboutNamesTheVersionAndEveryLicence) {
     ASSERT_EQ(boxes.Calls().size(), 1);
     const QString text = boxes.Calls()[0].text;
     for (const char* expected : {"Rewrix 1.0", "MIT", "dict.LICENSE.txt", "Qt", "LGPL", "WebEngine",
-                                 "OpenCC", "Apache", "iconv"}) {
+                                 "OpenCC", "Apache", "iconv", "Gumbo", "cppjieba", "Wordnet"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
     }
 }
