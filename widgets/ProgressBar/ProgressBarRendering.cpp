@@ -2,6 +2,7 @@
 #include "widgets/ProgressBar/ProgressBar.h"
 
 #include "toolkit/ControlSite.h"
+#include "toolkit/DrawingFailure.h"
 #include "toolkit/Region.h"
 #include "toolkit/Rounding.h"
 #include "toolkit/Surface.h"
@@ -69,8 +70,10 @@ void ProgressBar::DrawBar() {
         }
         DrawPicture();
         drawn_ = CurrentState();
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         drawn_.reset();
+        static bool logged = false;
+        LogDrawingFailure(logged, "progress bar", error);
     }
     site_.Present();
 }

@@ -4,6 +4,7 @@
 #include "widgets/lumobutton/lumobutton.h"
 
 #include "toolkit/ControlSite.h"
+#include "toolkit/DrawingFailure.h"
 #include "toolkit/Surface.h"
 #include "toolkit/VisualStyle.h"
 
@@ -84,7 +85,9 @@ void lumobutton::Redraw() {
         const lumobuttonLook look = Look();
         const lumobuttonLayout layout = lumobuttonPainter(surface, look, Layout()).Paint();
         SetLayout(layout);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        static bool logged = false;
+        LogDrawingFailure(logged, "image button", error);
     }
     site_.Present();
 }
