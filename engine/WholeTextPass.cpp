@@ -30,6 +30,14 @@ std::u16string WholeTextPass::Continue(const std::u16string& text, Progress& pro
                                        const SynonymOptions& options) {
     const int32_t last = table_.Count() - 1;
     MarkedText marked(text, options);
+    if (automaton_.LongestWord() == 1 && marked.Bare() && options.vary == nullptr) {
+        // No entry reports a value between the first and the last.
+        std::u16string result = SubstituteUnits(text);
+        for (int64_t entry = 0; entry <= last; entry += 20) {
+            progress.Value(static_cast<int32_t>(entry));
+        }
+        return result;
+    }
     queued_.assign(automaton_.WordCount(), 0);
     queue_.clear();
     automaton_.Scan(text, [&](int32_t word, std::size_t) { Found(word, -1); });
@@ -55,6 +63,65 @@ std::u16string WholeTextPass::Continue(const std::u16string& text, Progress& pro
         marked.Finish(*options.report);
     }
     return marked.TakeText();
+}
+
+std::u16string WholeTextPass::SubstituteUnits(const std::u16string& text) const {
+    // A word of one code unit is found unit by unit and never across the ends of what an
+    // earlier entry wrote, so replacing it everywhere in the text is replacing it in what
+    // each unit of the original text has become. The pass is therefore one substitution per
+    // code unit: each distinct unit of the text is followed through the entries in file
+    // order, and the text is written once. Which units' expansions hold a unit is indexed,
+    // so an entry costs only the expansions it changes.
+    std::vector<int32_t> slotOf(0x10000, -1);
+    std::vector<std::u16string> expansion;
+    std::vector<std::vector<int32_t>> holders(0x10000);
+    for (char16_t unit : text) {
+        if (slotOf[unit] < 0) {
+            slotOf[unit] = static_cast<int32_t>(expansion.size());
+            expansion.emplace_back(1, unit);
+            holders[unit].push_back(slotOf[unit]);
+        }
+    }
+    for (const DictTable::Entry& e : table_.Entries()) {
+        if (e.word.size() != 1) {
+            continue; // an empty word replaces nothing
+        }
+        const char16_t unit = e.word[0];
+        std::vector<int32_t> touched;
+        touched.swap(holders[unit]);
+        for (int32_t slot : touched) {
+            std::u16string& current = expansion[static_cast<std::size_t>(slot)];
+            if (current.find(unit) == std::u16string::npos) {
+                continue; // an earlier entry took the unit out of this expansion
+            }
+            std::u16string rewritten;
+            rewritten.reserve(current.size() + e.replacement.size());
+            for (char16_t c : current) {
+                if (c == unit) {
+                    rewritten += e.replacement;
+                } else {
+                    rewritten += c;
+                }
+            }
+            current = std::move(rewritten);
+            for (char16_t c : e.replacement) {
+                std::vector<int32_t>& list = holders[c];
+                if (list.empty() || list.back() != slot) {
+                    list.push_back(slot);
+                }
+            }
+        }
+    }
+    std::size_t size = 0;
+    for (char16_t unit : text) {
+        size += expansion[static_cast<std::size_t>(slotOf[unit])].size();
+    }
+    std::u16string result;
+    result.reserve(size);
+    for (char16_t unit : text) {
+        result += expansion[static_cast<std::size_t>(slotOf[unit])];
+    }
+    return result;
 }
 
 void WholeTextPass::Found(int32_t word, int32_t after) {

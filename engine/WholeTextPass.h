@@ -40,6 +40,8 @@ public:
                             const SynonymOptions& options);
 
 private:
+    // The pass when every word is one code unit and no option needs marks.
+    std::u16string SubstituteUnits(const std::u16string& text) const;
     void Found(int32_t word, int32_t after);
     void Apply(int32_t entry, MarkedText& text, const SynonymOptions& options);
     // Notes the words that the replacements of `entry`, at written_, can have made.

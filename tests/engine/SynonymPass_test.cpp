@@ -115,6 +115,7 @@ TEST(SynonymPass, MatchesThePlainPassOnSeededRandomCases) {
         {u"abcd", 60, 40, 5, 800, true},
         // Words of one unit only, which cannot run across a replacement's ends.
         {u"abc", 40, 30, 1, 300, true},
+        {u"ab\xD83D\xDE00", 40, 30, 1, 300, true},
         // CJK, and both halves of a surrogate pair as separate units.
         {u"头发展\xD83D\xDE00", 30, 20, 4, 600, true},
         // U+0000 inside words, and words longer than four units.
