@@ -259,6 +259,9 @@ private:
     void BuildTraditionalStandardMenu();
     engine::TraditionalStandard ChosenTraditionalStandard() const;
     void BuildReviewMenu();
+    // The figures of a rewrite in the status bar; whether its replacements are to be marked.
+    bool ShowRewriteFigures(const std::u16string& article, const std::u16string& result,
+                            const engine::SynonymReport& report, long long milliseconds);
     void ShowPlainReview(const std::u16string& article, const std::u16string& result,
                          const engine::SynonymReport& report, long long milliseconds);
     // The same for the rich page: `article` and `result` are the text contents

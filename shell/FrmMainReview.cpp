@@ -42,12 +42,17 @@ void FrmMain::ClearChanges() {
     }
 }
 
-void FrmMain::ShowPlainReview(const std::u16string& article, const std::u16string& result,
-                              const engine::SynonymReport& report, long long milliseconds) {
+bool FrmMain::ShowRewriteFigures(const std::u16string& article, const std::u16string& result,
+                                 const engine::SynonymReport& report, long long milliseconds) {
     ShowStatus(RewriteStatusLine(
         MeasureForWindow(article, result, report.replacements, report.originalCodePointsRemoved),
         milliseconds));
-    if (!actionShowChanges_->isChecked() || report.spans.empty()) {
+    return actionShowChanges_->isChecked() && !report.spans.empty();
+}
+
+void FrmMain::ShowPlainReview(const std::u16string& article, const std::u16string& result,
+                              const engine::SynonymReport& report, long long milliseconds) {
+    if (!ShowRewriteFigures(article, result, report, milliseconds)) {
         return;
     }
     std::vector<ChangeHighlight::Stretch> stretches;
@@ -60,10 +65,7 @@ void FrmMain::ShowPlainReview(const std::u16string& article, const std::u16strin
 
 void FrmMain::ShowRichReview(const std::u16string& article, const std::u16string& result,
                              const engine::SynonymReport& report, long long milliseconds) {
-    ShowStatus(RewriteStatusLine(
-        MeasureForWindow(article, result, report.replacements, report.originalCodePointsRemoved),
-        milliseconds));
-    if (!actionShowChanges_->isChecked() || report.spans.empty()) {
+    if (!ShowRewriteFigures(article, result, report, milliseconds)) {
         return;
     }
     // Offsets into the text content, which the editor finds again in its own
