@@ -60,12 +60,7 @@ protected:
         auto settings = dir_.Settings(1s);
         settings.yield = std::move(yield);
         window_ = std::make_unique<FrmMain>(settings);
-        ScopedMessageBoxRecorder startBoxes;
-        ASSERT_TRUE(window_->Form_Load());
-        window_->show();
-        window_->lumobutton1_Click();
-        ASSERT_TRUE(WaitUntil(
-            [&] { return W().WebBrowser2->GetLoadState() == BrowserPane::LoadState::Loaded; }));
+        ASSERT_NO_FATAL_FAILURE(shelltest::StartOnRichPage(*window_));
     }
 
     FrmMain& W() { return *window_; }

@@ -40,12 +40,7 @@ class RichPage : public testing::Test {
 protected:
     void SetUp() override {
         window_ = std::make_unique<FrmMain>(dir_.Settings(1s));
-        ScopedMessageBoxRecorder startBoxes;
-        ASSERT_TRUE(window_->Form_Load());
-        window_->show();
-        window_->lumobutton1_Click();
-        ASSERT_TRUE(WaitUntil(
-            [&] { return W().WebBrowser2->GetLoadState() == BrowserPane::LoadState::Loaded; }));
+        ASSERT_NO_FATAL_FAILURE(shelltest::StartOnRichPage(*window_));
         W().Check3->setChecked(true);
     }
 

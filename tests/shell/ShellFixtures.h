@@ -6,10 +6,14 @@
 #include "shell/FrmMain.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ShippedProgramFiles.h"
+#include "tests/support/WaitUntil.h"
+#include "toolkit/BrowserPane.h"
+#include "toolkit/MessageBox.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <memory>
@@ -61,5 +65,16 @@ public:
 private:
     QTemporaryDir dir_;
 };
+
+// Starts `window` as the program does and shows its rich page once the editor page has loaded.
+inline void StartOnRichPage(rewrix::FrmMain& window) {
+    rewrix::ScopedMessageBoxRecorder startBoxes;
+    ASSERT_TRUE(window.Form_Load());
+    window.show();
+    window.lumobutton1_Click();
+    ASSERT_TRUE(rewrix::test::WaitUntil([&] {
+        return window.WebBrowser2->GetLoadState() == rewrix::BrowserPane::LoadState::Loaded;
+    }));
+}
 
 } // namespace shelltest

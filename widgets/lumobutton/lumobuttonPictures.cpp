@@ -192,17 +192,22 @@ inline void lumobuttonPainter::PixelLook::Apply(int& r, int& g, int& b) const {
     }
 }
 
-void lumobuttonPainter::BlendPicture(int x, int y, int w, int h, const PictureObject& picture,
-                                     Colour t, std::int32_t k) {
-    const QImage& source = picture.GetPixels();
+// The part of the area (x, y, w, h) that lies on the surface; a size below 0 is the picture's
+// own. Only that part is read, blended and written back, so a picture whose stored size is out
+// of all proportion costs no more than the button. Empty when nothing of it shows.
+Rect lumobuttonPainter::VisibleArea(int x, int y, int& w, int& h, const QImage& source) const {
     if (w == 0 || h == 0 || source.isNull()) {
-        return;
+        return {};
     }
     w = w < 0 ? source.width() : w;
     h = h < 0 ? source.height() : h;
-    // Only the part of the area on the surface is read, blended and written back, so a picture
-    // whose stored size is out of all proportion costs no more than the button.
-    const Rect visible = Rect{x, y, x + w, y + h}.Intersected(s_.GetRect());
+    return Rect{x, y, x + w, y + h}.Intersected(s_.GetRect());
+}
+
+void lumobuttonPainter::BlendPicture(int x, int y, int w, int h, const PictureObject& picture,
+                                     Colour t, std::int32_t k) {
+    const QImage& source = picture.GetPixels();
+    const Rect visible = VisibleArea(x, y, w, h, source);
     if (visible.IsEmpty()) {
         return;
     }
@@ -240,12 +245,7 @@ void lumobuttonPainter::BlendPicture(int x, int y, int w, int h, const PictureOb
 void lumobuttonPainter::BlendAlphaPicture(int x, int y, int w, int h, const PictureObject& picture,
                                           std::int32_t k) {
     const QImage& source = picture.GetPixels();
-    if (w == 0 || h == 0 || source.isNull()) {
-        return;
-    }
-    w = w < 0 ? source.width() : w;
-    h = h < 0 ? source.height() : h;
-    const Rect visible = Rect{x, y, x + w, y + h}.Intersected(s_.GetRect());
+    const Rect visible = VisibleArea(x, y, w, h, source);
     if (visible.IsEmpty()) {
         return;
     }
