@@ -1,14 +1,13 @@
 #include "widgets/lumobutton/lumobutton.h"
 
 #include "toolkit/ControlSite.h"
+#include "toolkit/DrawingFailure.h"
 #include "toolkit/PopupMenu.h"
 #include "toolkit/Surface.h"
 #include "toolkit/TooltipWindow.h"
-#include "widgets/lumobutton/AccessKey.h"
-#include "widgets/lumobutton/ButtonColors.h"
-#include "widgets/lumobutton/StyleColors.h"
+#include "toolkit/VisualStyle.h"
 
-#include <algorithm>
+#include <exception>
 
 namespace rewrix {
 
@@ -29,18 +28,16 @@ std::uintptr_t lumobutton::hwnd() const {
 }
 
 void lumobutton::SetBackColor(Colour value) {
-    BackColor_ = value;
-    // The toolbar style tints its own face; every other style takes a user
-    // colour as the custom scheme.
-    if (static_cast<lumobuttonStyle>(ButtonStyle_) != lumobuttonStyle::Toolbar) {
-        ColorScheme_ = static_cast<int>(lumobuttonScheme::Custom);
+    // The toolbar style tints its own face; every other style takes a user colour as the custom
+    // scheme.
+    if (p_.ButtonStyle != lumobuttonStyle::Toolbar) {
+        p_.ColorScheme = lumobuttonScheme::Custom;
     }
-    Changed("BackColor");
-    Redraw();
+    Store(p_.BackColor, value, "BackColor");
 }
 
 void lumobutton::SetButtonStyle(int value) {
-    ButtonStyle_ = value;
+    p_.ButtonStyle = static_cast<lumobuttonStyle>(value);
     ResetColorScheme();
     ApplyStyleColors();
     SettleThemedStyle();
@@ -50,21 +47,21 @@ void lumobutton::SetButtonStyle(int value) {
 }
 
 void lumobutton::SetCaption(const QString& New_Caption) {
-    Caption_ = New_Caption;
+    p_.Caption = New_Caption;
     UpdateAccessKey();
     Changed("Caption");
     Redraw();
 }
 
 void lumobutton::SetEnabled(bool value) {
-    Enabled_ = value;
+    p_.Enabled = value;
     site_.SetEnabled(value);
     Changed("Enabled");
     Redraw();
 }
 
 void lumobutton::SetFont(const FontDesc& value) {
-    Font_ = value;
+    p_.Font = value;
     site_.Present();
     Redraw();
     mFont_FontChanged(QStringLiteral("Font"));
@@ -72,18 +69,18 @@ void lumobutton::SetFont(const FontDesc& value) {
 
 void lumobutton::mFont_FontChanged(const QString& PropertyName) {
     (void)PropertyName;
-    site_.GetSurface().SetFont(Font_);
+    site_.GetSurface().SetFont(p_.Font);
     site_.Present();
     Redraw();
     Changed("Font");
 }
 
 void lumobutton::SetHandPointer(bool value) {
-    HandPointer_ = value;
+    p_.HandPointer = value;
     // The hand itself is set on every mouse input; the standing pointer goes
     // back to the default so that the two do not fight.
     if (value) {
-        MousePointer_ = 0;
+        p_.MousePointer = 0;
         site_.SetMousePointer(rewrix::MousePointer::Default);
     }
     Changed("HandPointer");
@@ -91,7 +88,7 @@ void lumobutton::SetHandPointer(bool value) {
 }
 
 void lumobutton::SetMode(int value) {
-    Mode_ = value;
+    p_.Mode = value;
     if (value == 0) {
         state_.DrawState = Normal;
     }
@@ -101,33 +98,33 @@ void lumobutton::SetMode(int value) {
 }
 
 void lumobutton::SetMouseIcon(const PictureRef& value) {
-    MouseIcon_ = value;
+    p_.MouseIcon = value;
     if (value) {
         // A pointer the host cannot use leaves the old one; that is no error.
         site_.SetMouseIcon(Picture{value->ToImageFile()});
-        HandPointer_ = false;
-        MousePointer_ = 99;
+        p_.HandPointer = false;
+        p_.MousePointer = 99;
         site_.SetMousePointer(rewrix::MousePointer::Custom);
     } else {
-        MousePointer_ = 0;
+        p_.MousePointer = 0;
         site_.SetMousePointer(rewrix::MousePointer::Default);
     }
     Changed("MouseIcon");
 }
 
 void lumobutton::SetMousePointer(int16_t value) {
-    MousePointer_ = value;
+    p_.MousePointer = value;
     site_.SetMousePointer(static_cast<rewrix::MousePointer>(value));
     Changed("MousePointer");
 }
 
 void lumobutton::SetPictureNormal(const PictureRef& value) {
-    PictureNormal_ = value;
+    p_.PictureNormal = value;
     Changed("PictureNormal");
     if (!value) {
         // The other pictures only vary the normal one; without it they go.
-        PictureHot_ = nullptr;
-        PictureDown_ = nullptr;
+        p_.PictureHot = nullptr;
+        p_.PictureDown = nullptr;
         RunResize();
     } else {
         Redraw();
@@ -135,58 +132,56 @@ void lumobutton::SetPictureNormal(const PictureRef& value) {
 }
 
 void lumobutton::SetPictureHot(const PictureRef& value) {
-    if (!PictureNormal_) {
-        PictureNormal_ = value;
+    if (!p_.PictureNormal) {
+        p_.PictureNormal = value;
         Changed("PictureNormal");
         return;
     }
-    PictureHot_ = value;
+    p_.PictureHot = value;
     Changed("PictureHot");
     Redraw();
 }
 
 void lumobutton::SetPictureDown(const PictureRef& value) {
-    if (!PictureNormal_) {
-        PictureNormal_ = value;
+    if (!p_.PictureNormal) {
+        p_.PictureNormal = value;
         Changed("PictureNormal");
         return;
     }
-    PictureDown_ = value;
+    p_.PictureDown = value;
     Changed("PictureDown");
     Redraw();
 }
 
 void lumobutton::SetPictureAlign(int value) {
-    PictureAlign_ = value;
+    p_.PictureAlign = static_cast<lumobuttonPictureAlign>(value);
     Changed("PictureAlign");
-    if (PictureNormal_) {
+    if (p_.PictureNormal) {
         Redraw();
     }
 }
 
 void lumobutton::SetRightToLeft(bool value) {
-    RightToLeft_ = value;
     state_.TipRightToLeft = value;
-    Changed("RightToLeft");
-    Redraw();
+    Store(p_.RightToLeft, value, "RightToLeft");
 }
 
 void lumobutton::SetUseMaskColor(bool value) {
-    UseMaskColor_ = value;
+    p_.UseMaskColor = value;
     Changed("UseMaskColor");
-    if (PictureNormal_) {
+    if (p_.PictureNormal) {
         Redraw();
     }
 }
 
 void lumobutton::SetValue(bool value) {
-    if (Mode_ == 0) {
+    if (p_.Mode == 0) {
         // A push button has no value to keep.
         state_.DrawState = Normal;
         Redraw();
         return;
     }
-    Value_ = value;
+    p_.Value = value;
     if (!value) {
         state_.DrawState = Normal;
     }
@@ -195,27 +190,29 @@ void lumobutton::SetValue(bool value) {
 }
 
 void lumobutton::SetColorScheme(int value) {
-    ColorScheme_ = value;
+    p_.ColorScheme = static_cast<lumobuttonScheme>(value);
     ApplyStyleColors();
     Changed("ColorScheme");
     Redraw();
 }
 
 void lumobutton::ResetColorScheme() {
-    ColorScheme_ = SchemeForStyle(ButtonStyle_, ColorScheme_);
+    p_.ColorScheme = static_cast<lumobuttonScheme>(
+        SchemeForStyle(static_cast<int>(p_.ButtonStyle), static_cast<int>(p_.ColorScheme)));
 }
 
 void lumobutton::ApplyStyleColors() {
-    StyleColorSet current{BackColor_, ForeColor_, ShowFocusRect_, PicturePushOnHover_};
-    const StyleColorSet next = StyleColorsFor(ButtonStyle_, ColorScheme_, current);
-    BackColor_ = next.BackColor;
-    ForeColor_ = next.ForeColor;
-    ShowFocusRect_ = next.ShowFocusRect;
-    PicturePushOnHover_ = next.PicturePushOnHover;
+    const StyleColorSet next =
+        StyleColorsFor(static_cast<int>(p_.ButtonStyle), static_cast<int>(p_.ColorScheme),
+                       {p_.BackColor, p_.ForeColor, p_.ShowFocusRect, p_.PicturePushOnHover});
+    p_.BackColor = next.BackColor;
+    p_.ForeColor = next.ForeColor;
+    p_.ShowFocusRect = next.ShowFocusRect;
+    p_.PicturePushOnHover = next.PicturePushOnHover;
 }
 
 void lumobutton::UpdateAccessKey() {
-    const QChar key = AccessKeyOf(Caption_);
+    const QChar key = AccessKeyOf(p_.Caption);
     AccessKeys_ = key.isNull() ? QString() : QString(key);
     site_.SetAccessKeys(AccessKeys_);
 }
@@ -231,7 +228,7 @@ void lumobutton::ApplyRegion() {
     RefreshPaintSize();
     // The region call leaves out its last column and row: these bounds give the whole surface.
     const Rect rounded{0, 0, state_.PaintWidth + 1, state_.PaintHeight + 1};
-    switch (static_cast<S>(ButtonStyle_)) {
+    switch (p_.ButtonStyle) {
     case S::RoundedRim:
     case S::SoftBlue:
     case S::LightFrame:
@@ -269,22 +266,22 @@ void lumobutton::Paint() {
 }
 
 void lumobutton::InitialiseNew() {
-    ShowFocusRect_ = true;
-    Enabled_ = true;
+    p_.ShowFocusRect = true;
+    p_.Enabled = true;
     site_.SetEnabled(true);
-    ButtonStyle_ = static_cast<int>(lumobuttonStyle::SystemTheme);
+    p_.ButtonStyle = lumobuttonStyle::SystemTheme;
     SettleThemedStyle();
-    Caption_ = site_.DisplayName();
+    p_.Caption = site_.DisplayName();
     FontDesc font = site_.AmbientFont();
     font.face = QStringLiteral("Tahoma");
-    Font_ = font;
+    p_.Font = font;
     mFont_FontChanged(QStringLiteral("Font"));
-    PictureOpacity_ = 255;
-    PictureOpacityOnOver_ = 255;
-    PictureAlign_ = 1;
-    CaptionAlign_ = 1;
-    UseMaskColor_ = true;
-    MaskColor_ = Rgb(224, 224, 224);
+    p_.PictureOpacity = 255;
+    p_.PictureOpacityOnOver = 255;
+    p_.PictureAlign = lumobuttonPictureAlign::LeftOfCaption;
+    p_.CaptionAlign = lumobuttonCaptionAlign::AlignCenter;
+    p_.UseMaskColor = true;
+    p_.MaskColor = Rgb(224, 224, 224);
     RefreshPaintSize();
     ResetColorScheme();
     ApplyStyleColors();
@@ -311,6 +308,50 @@ void lumobutton::AmbientChanged(const QString& name) {
 
 void lumobutton::StyleChanged() {
     Redraw();
+}
+
+bool lumobutton::ThemeActive() {
+    if (!state_.ThemeChecked) {
+        state_.ThemeChecked = true;
+        state_.ThemeActive = VisualStylesActive();
+    }
+    return state_.ThemeActive;
+}
+
+void lumobutton::SettleThemedStyle() {
+    // Without visual styles the themed button becomes the rounded one for good, and is saved so.
+    if (p_.ButtonStyle == lumobuttonStyle::SystemTheme && !ThemeActive()) {
+        p_.ButtonStyle = lumobuttonStyle::RoundedRim;
+        p_.ColorScheme = lumobuttonScheme::Blue;
+        ApplyStyleColors();
+    }
+}
+
+void lumobutton::Redraw() {
+    Surface& surface = site_.GetSurface();
+    surface.SetBackColour(SystemColourRef(15));
+    surface.Clear();
+    RefreshPaintSize();
+    // A checked button shows pressed whatever the input last made of it, except in the two
+    // styles that draw their checked look themselves.
+    const lumobuttonStyle style = p_.ButtonStyle;
+    if (p_.Mode != 0 && style != lumobuttonStyle::Standard && style != lumobuttonStyle::SoftBevel &&
+        p_.Value) {
+        state_.DrawState = Down;
+    }
+    // A failing redraw ends there; what was painted stays.
+    try {
+        lumobuttonPainter painter(surface, p_, state_, site_.UserMode());
+        static_cast<lumobuttonLayout&>(state_) = painter.Paint();
+        // The soft bevel's caption colour stays until a draw in another state.
+        if (style == lumobuttonStyle::SoftBevel) {
+            p_.ForeColor = painter.ForeColor();
+        }
+    } catch (const std::exception& error) {
+        static bool logged = false;
+        LogDrawingFailure(logged, "image button", error);
+    }
+    site_.Present();
 }
 
 } // namespace rewrix

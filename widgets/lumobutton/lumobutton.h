@@ -23,42 +23,6 @@ class PopupMenuItem;
 class PropertyBag;
 class TooltipWindow;
 
-// The button's working state; the input handlers move it, the drawing reads it.
-struct lumobuttonState {
-    int DrawState = Normal;
-    bool MouseHeld = false;
-    bool CursorInside = false;
-    bool HasFocus = false;
-    bool SpaceHeld = false;
-    bool ParentActive = false;
-    bool IsDefault = false;
-    std::uintptr_t ParentHwnd = 0;
-    bool WideText = true;
-    bool TrackLeaveAvailable = false;
-    int LastButton = 0;
-    int LastShift = 0;
-    float LastX = 0;
-    float LastY = 0;
-    bool PopupAttached = false;
-    bool PopupOpen = false;
-    bool PopupClosedOver = false;
-    int PopupAlign = 0;
-    int PopupFlags = 0;
-    Rect ButtonRect;
-    int PaintWidth = 0;
-    int PaintHeight = 0;
-    bool TipRightToLeft = false;
-    bool ThemeChecked = false;
-    bool ThemeActive = false;
-    // The layout of the last redraw.
-    Rect CaptionRect;
-    Rect PictureRect;
-    Rect SymbolRect;
-    PictureRef CurrentPicture;
-    int PicWidth = 0;
-    int PicHeight = 0;
-};
-
 // The owner-drawn image button: a push, check or option button with a
 // caption, up to three pictures, fourteen drawing styles, an optional
 // drop-down menu and a tooltip of its own. It draws on the surface of the host
@@ -74,90 +38,94 @@ public:
     static const StoredTable<lumobutton>& StoredProperties();
 
     // Properties.
-    Colour BackColor() const { return BackColor_; }
+    Colour BackColor() const { return p_.BackColor; }
     void SetBackColor(Colour value);
-    int ButtonStyle() const { return ButtonStyle_; }
+    int ButtonStyle() const { return static_cast<int>(p_.ButtonStyle); }
     void SetButtonStyle(int value);
-    const QString& Caption() const { return Caption_; }
+    const QString& Caption() const { return p_.Caption; }
     void SetCaption(const QString& New_Caption);
-    int CaptionAlign() const { return CaptionAlign_; }
-    void SetCaptionAlign(int value) { Store(CaptionAlign_, value, "CaptionAlign"); }
-    int DropDownSymbol() const { return DropDownSymbol_; }
-    void SetDropDownSymbol(int value) { Store(DropDownSymbol_, value, "DropDownSymbol"); }
-    bool DropDownSeparator() const { return DropDownSeparator_; }
-    void SetDropDownSeparator(bool value) { Store(DropDownSeparator_, value, "DropDownSeparator"); }
-    int DisabledPictureMode() const { return DisabledPictureMode_; }
-    void SetDisabledPictureMode(int value) {
-        Store(DisabledPictureMode_, value, "DisabledPictureMode");
+    int CaptionAlign() const { return static_cast<int>(p_.CaptionAlign); }
+    void SetCaptionAlign(int value) { Store(p_.CaptionAlign, value, "CaptionAlign"); }
+    int DropDownSymbol() const { return p_.DropDownSymbol; }
+    void SetDropDownSymbol(int value) { Store(p_.DropDownSymbol, value, "DropDownSymbol"); }
+    bool DropDownSeparator() const { return p_.DropDownSeparator; }
+    void SetDropDownSeparator(bool value) {
+        Store(p_.DropDownSeparator, value, "DropDownSeparator");
     }
-    bool Enabled() const { return Enabled_; }
+    int DisabledPictureMode() const { return p_.DisabledPictureMode; }
+    void SetDisabledPictureMode(int value) {
+        Store(p_.DisabledPictureMode, value, "DisabledPictureMode");
+    }
+    bool Enabled() const { return p_.Enabled; }
     void SetEnabled(bool value);
-    const FontDesc& Font() const { return Font_; }
+    const FontDesc& Font() const { return p_.Font; }
     void SetFont(const FontDesc& value);
-    Colour ForeColor() const { return ForeColor_; }
-    void SetForeColor(Colour value) { Store(ForeColor_, value, "ForeColor"); }
-    Colour ForeColorHover() const { return ForeColorHover_; }
-    void SetForeColorHover(Colour value) { Store(ForeColorHover_, value, "ForeColorHover"); }
-    bool HandPointer() const { return HandPointer_; }
+    Colour ForeColor() const { return p_.ForeColor; }
+    void SetForeColor(Colour value) { Store(p_.ForeColor, value, "ForeColor"); }
+    Colour ForeColorHover() const { return p_.ForeColorHover; }
+    void SetForeColorHover(Colour value) { Store(p_.ForeColorHover, value, "ForeColorHover"); }
+    bool HandPointer() const { return p_.HandPointer; }
     void SetHandPointer(bool value);
     std::uintptr_t hwnd() const;
-    Colour MaskColor() const { return MaskColor_; }
-    void SetMaskColor(Colour value) { Store(MaskColor_, value, "MaskColor"); }
-    int Mode() const { return Mode_; }
+    Colour MaskColor() const { return p_.MaskColor; }
+    void SetMaskColor(Colour value) { Store(p_.MaskColor, value, "MaskColor"); }
+    int Mode() const { return p_.Mode; }
     void SetMode(int value);
-    const PictureRef& MouseIcon() const { return MouseIcon_; }
+    const PictureRef& MouseIcon() const { return p_.MouseIcon; }
     void SetMouseIcon(const PictureRef& value);
-    int16_t GetMousePointer() const { return MousePointer_; }
+    int16_t GetMousePointer() const { return p_.MousePointer; }
     void SetMousePointer(int16_t value);
-    const PictureRef& PictureNormal() const { return PictureNormal_; }
+    const PictureRef& PictureNormal() const { return p_.PictureNormal; }
     void SetPictureNormal(const PictureRef& value);
-    const PictureRef& PictureHot() const { return PictureHot_; }
+    const PictureRef& PictureHot() const { return p_.PictureHot; }
     void SetPictureHot(const PictureRef& value);
-    const PictureRef& PictureDown() const { return PictureDown_; }
+    const PictureRef& PictureDown() const { return p_.PictureDown; }
     void SetPictureDown(const PictureRef& value);
-    int PictureAlign() const { return PictureAlign_; }
+    int PictureAlign() const { return static_cast<int>(p_.PictureAlign); }
     void SetPictureAlign(int value);
-    bool PictureShadow() const { return PictureShadow_; }
-    void SetPictureShadow(bool value) { Store(PictureShadow_, value, "PictureShadow"); }
-    int PictureEffectOnOver() const { return PictureEffectOnOver_; }
+    bool PictureShadow() const { return p_.PictureShadow; }
+    void SetPictureShadow(bool value) { Store(p_.PictureShadow, value, "PictureShadow"); }
+    int PictureEffectOnOver() const { return static_cast<int>(p_.PictureEffectOnOver); }
     void SetPictureEffectOnOver(int value) {
-        Store(PictureEffectOnOver_, value, "PictureEffectOnOver");
+        Store(p_.PictureEffectOnOver, value, "PictureEffectOnOver");
     }
-    int PictureEffectOnDown() const { return PictureEffectOnDown_; }
+    int PictureEffectOnDown() const { return static_cast<int>(p_.PictureEffectOnDown); }
     void SetPictureEffectOnDown(int value) {
-        Store(PictureEffectOnDown_, value, "PictureEffectOnDown");
+        Store(p_.PictureEffectOnDown, value, "PictureEffectOnDown");
     }
-    bool PicturePushOnHover() const { return PicturePushOnHover_; }
+    bool PicturePushOnHover() const { return p_.PicturePushOnHover; }
     void SetPicturePushOnHover(bool value) {
-        Store(PicturePushOnHover_, value, "PicturePushOnHover");
+        Store(p_.PicturePushOnHover, value, "PicturePushOnHover");
     }
-    uint8_t PictureOpacity() const { return PictureOpacity_; }
-    void SetPictureOpacity(uint8_t value) { Store(PictureOpacity_, value, "PictureOpacity"); }
-    uint8_t PictureOpacityOnOver() const { return PictureOpacityOnOver_; }
+    uint8_t PictureOpacity() const { return p_.PictureOpacity; }
+    void SetPictureOpacity(uint8_t value) { Store(p_.PictureOpacity, value, "PictureOpacity"); }
+    uint8_t PictureOpacityOnOver() const { return p_.PictureOpacityOnOver; }
     void SetPictureOpacityOnOver(uint8_t value) {
-        Store(PictureOpacityOnOver_, value, "PictureOpacityOnOver");
+        Store(p_.PictureOpacityOnOver, value, "PictureOpacityOnOver");
     }
-    bool RightToLeft() const { return RightToLeft_; }
+    bool RightToLeft() const { return p_.RightToLeft; }
     void SetRightToLeft(bool value);
-    int CaptionEffects() const { return CaptionEffects_; }
-    void SetCaptionEffects(int value) { Store(CaptionEffects_, value, "CaptionEffects"); }
-    bool ShowFocusRect() const { return ShowFocusRect_; }
-    void SetShowFocusRect(bool value) { Store(ShowFocusRect_, value, "ShowFocusRect"); }
-    bool UseMaskColor() const { return UseMaskColor_; }
+    int CaptionEffects() const { return static_cast<int>(p_.CaptionEffects); }
+    void SetCaptionEffects(int value) { Store(p_.CaptionEffects, value, "CaptionEffects"); }
+    bool ShowFocusRect() const { return p_.ShowFocusRect; }
+    void SetShowFocusRect(bool value) { Store(p_.ShowFocusRect, value, "ShowFocusRect"); }
+    bool UseMaskColor() const { return p_.UseMaskColor; }
     void SetUseMaskColor(bool value);
-    bool Value() const { return Value_; }
+    bool Value() const { return p_.Value; }
     void SetValue(bool value);
-    const QString& TooltipTitle() const { return TooltipTitle_; }
-    void SetTooltipTitle(const QString& value) { Store(TooltipTitle_, value, "TooltipTitle"); }
-    const QString& ToolTip() const { return ToolTip_; }
-    void SetToolTip(const QString& value) { Store(ToolTip_, value, "ToolTip"); }
-    Colour TooltipBackColor() const { return TooltipBackColor_; }
-    void SetTooltipBackColor(Colour value) { Store(TooltipBackColor_, value, "TooltipBackColor"); }
-    int ToolTipIcon() const { return ToolTipIcon_; }
-    void SetToolTipIcon(int lTooltipIcon) { Store(ToolTipIcon_, lTooltipIcon, "ToolTipIcon"); }
-    int ToolTipType() const { return ToolTipType_; }
-    void SetToolTipType(int lNewTTType) { Store(ToolTipType_, lNewTTType, "ToolTipType"); }
-    int ColorScheme() const { return ColorScheme_; }
+    const QString& TooltipTitle() const { return p_.TooltipTitle; }
+    void SetTooltipTitle(const QString& value) { Store(p_.TooltipTitle, value, "TooltipTitle"); }
+    const QString& ToolTip() const { return p_.ToolTip; }
+    void SetToolTip(const QString& value) { Store(p_.ToolTip, value, "ToolTip"); }
+    Colour TooltipBackColor() const { return p_.TooltipBackColor; }
+    void SetTooltipBackColor(Colour value) {
+        Store(p_.TooltipBackColor, value, "TooltipBackColor");
+    }
+    int ToolTipIcon() const { return p_.ToolTipIcon; }
+    void SetToolTipIcon(int lTooltipIcon) { Store(p_.ToolTipIcon, lTooltipIcon, "ToolTipIcon"); }
+    int ToolTipType() const { return p_.ToolTipType; }
+    void SetToolTipType(int lNewTTType) { Store(p_.ToolTipType, lNewTTType, "ToolTipType"); }
+    int ColorScheme() const { return static_cast<int>(p_.ColorScheme); }
     void SetColorScheme(int value);
 
     // Methods.
@@ -216,17 +184,16 @@ private:
     void Changed(const char* name);
     // Stores a property's new value, reports it and redraws when its row says so.
     template <class T, class V> void Store(T& field, const V& value, const char* name) {
-        field = value;
+        field = static_cast<T>(value);
         Changed(name);
         if (Redraws(name)) {
             Redraw();
         }
     }
     static bool Redraws(const char* name);
-    // The read-only copy of the button a redraw paints from, and what it laid out.
-    lumobuttonLook Look() const;
-    lumobuttonLayout Layout() const;
-    void SetLayout(const lumobuttonLayout& layout);
+    // A stored table row's reading and applying of a property.
+    template <auto Member> static StoredValue GetField(const lumobutton& button);
+    template <auto Member> static void SetField(lumobutton& button, const StoredValue& value);
     // The themed style turns into the rounded one where there are no visual styles.
     void SettleThemedStyle();
     void RefreshPaintSize();
@@ -249,45 +216,7 @@ private:
     lumobuttonEvents events_;
     lumobuttonState state_;
     QString AccessKeys_;
-
-    Colour BackColor_ = 0;
-    int ButtonStyle_ = 0;
-    QString Caption_;
-    int CaptionAlign_ = 0;
-    int DropDownSymbol_ = 0;
-    bool DropDownSeparator_ = false;
-    int DisabledPictureMode_ = 0;
-    bool Enabled_ = false;
-    FontDesc Font_;
-    Colour ForeColor_ = 0;
-    Colour ForeColorHover_ = 0;
-    bool HandPointer_ = false;
-    Colour MaskColor_ = 0;
-    int Mode_ = 0;
-    PictureRef MouseIcon_;
-    int16_t MousePointer_ = 0;
-    PictureRef PictureNormal_;
-    PictureRef PictureHot_;
-    PictureRef PictureDown_;
-    int PictureAlign_ = 0;
-    bool PictureShadow_ = false;
-    int PictureEffectOnOver_ = 0;
-    int PictureEffectOnDown_ = 0;
-    bool PicturePushOnHover_ = false;
-    uint8_t PictureOpacity_ = 0;
-    uint8_t PictureOpacityOnOver_ = 0;
-    bool RightToLeft_ = false;
-    int CaptionEffects_ = 0;
-    bool ShowFocusRect_ = false;
-    bool UseMaskColor_ = false;
-    bool Value_ = false;
-    QString TooltipTitle_;
-    QString ToolTip_;
-    Colour TooltipBackColor_ = 0;
-    int ToolTipIcon_ = 0;
-    int ToolTipType_ = 0;
-    int ColorScheme_ = 0;
-
+    lumobuttonProperties p_;
     PopupMenu* PopupMenuRef_ = nullptr;
     PopupMenuItem* PopupDefault_ = nullptr;
     std::unique_ptr<TooltipWindow> TipWindow_;

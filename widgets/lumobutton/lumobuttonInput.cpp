@@ -63,7 +63,7 @@ void lumobutton::SetDrawState(int state) {
 }
 
 void lumobutton::ShowHandIfAsked() {
-    if (HandPointer_) {
+    if (p_.HandPointer) {
         site_.SetMousePointer(rewrix::MousePointer::Hand);
     }
 }
@@ -141,12 +141,12 @@ void lumobutton::MouseUp(int button, int shift, int x, int y) {
         }
         const Surface& surface = site_.GetSurface();
         if (x > 0 && y > 0 && x < surface.Width() && y < surface.Height()) {
-            if (Mode_ == kCheckMode) {
-                Value_ = !Value_;
+            if (p_.Mode == kCheckMode) {
+                p_.Value = !p_.Value;
                 Redraw();
-            } else if (Mode_ == kOptionMode) {
+            } else if (p_.Mode == kOptionMode) {
                 ClearOptionSiblings();
-                Value_ = true;
+                p_.Value = true;
             }
             state_.DrawState = Normal;
             Redraw();
@@ -197,11 +197,11 @@ void lumobutton::KeyDown(int keyCode, int shift) {
             // A held key repeats; only the first press toggles.
             if (!state_.SpaceHeld) {
                 state_.SpaceHeld = true;
-                if (Mode_ == kCheckMode) {
-                    Value_ = !Value_;
-                } else if (Mode_ == kOptionMode) {
+                if (p_.Mode == kCheckMode) {
+                    p_.Value = !p_.Value;
+                } else if (p_.Mode == kOptionMode) {
                     ClearOptionSiblings();
-                    Value_ = true;
+                    p_.Value = true;
                 }
             }
             SetDrawState(Down);
@@ -254,30 +254,30 @@ void lumobutton::KeyPress(int keyAscii) {
 }
 
 void lumobutton::AccessKeyPress(int key) {
-    if (!Enabled_) {
+    if (!p_.Enabled) {
         return;
     }
     if (state_.SpaceHeld) {
         state_.SpaceHeld = false;
         state_.MouseHeld = false;
     }
-    if (Mode_ == kCheckMode) {
+    if (p_.Mode == kCheckMode) {
         // As the default or cancel button a check button does not toggle.
         if (key == KeyEscape || key == KeyReturn) {
             return;
         }
-        const bool was = Value_;
-        Value_ = !Value_;
+        const bool was = p_.Value;
+        p_.Value = !p_.Value;
         if (was) {
             state_.DrawState = Normal;
         }
         Redraw();
-    } else if (Mode_ == kOptionMode) {
+    } else if (p_.Mode == kOptionMode) {
         if (key == KeyEscape || key == KeyReturn) {
             return;
         }
         ClearOptionSiblings();
-        Value_ = true;
+        p_.Value = true;
         Redraw();
     }
     ProcessPendingEvents();
@@ -348,7 +348,7 @@ void lumobutton::ClearOptionSiblings() {
     // run its handlers, so the list is taken first.
     for (OwnerDrawnControl* control : site_.ContainerSiblings()) {
         auto* other = dynamic_cast<lumobutton*>(control);
-        if (other && other != this && other->Mode_ == kOptionMode) {
+        if (other && other != this && other->p_.Mode == kOptionMode) {
             other->SetValue(false);
         }
     }

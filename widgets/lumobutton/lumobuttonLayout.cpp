@@ -5,8 +5,6 @@
 #include "toolkit/Rounding.h"
 #include "toolkit/Surface.h"
 #include "toolkit/SystemColours.h"
-#include "widgets/lumobutton/ButtonColors.h"
-#include "widgets/lumobutton/CaptionPrefix.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,41 +29,41 @@ QString TrimBlanks(const QString& text) {
 } // namespace
 
 void lumobuttonPainter::DrawCaptionAndPicture() {
-    const lumobuttonDrawState state = look_.state;
+    const lumobuttonDrawState state = drawState_;
     ChoosePicture();
     LayoutCaption();
     LayoutPicture();
-    if (look_.dropDownSymbol != 0) {
-        layout_.symbolRect = {w_ - 15, RoundHalfEven(h_ / 2.0 - 7), w_,
+    if (p_.DropDownSymbol != 0) {
+        layout_.SymbolRect = {w_ - 15, RoundHalfEven(h_ / 2.0 - 7), w_,
                               RoundHalfEven(h_ / 2.0 + 8)};
     }
     DrawSeparator();
     PushContent();
 
-    const bool pushed = look_.picturePushOnHover && state == Hot;
+    const bool pushed = p_.PicturePushOnHover && state == Hot;
     if (pushed) {
-        DrawPicture(layout_.pictureRect,
+        DrawPicture(layout_.PictureRect,
                     static_cast<std::int32_t>(TranslateColor(Rgb(192, 192, 192))));
-        DrawPicture(layout_.pictureRect.Translated(-2, -2), -1);
+        DrawPicture(layout_.PictureRect.Translated(-2, -2), -1);
     } else {
-        DrawPicture(layout_.pictureRect, -1);
+        DrawPicture(layout_.PictureRect, -1);
     }
-    if (look_.pictureShadow && !pushed) {
+    if (p_.PictureShadow && !pushed) {
         DrawPictureShadow();
     }
-    if (look_.captionEffects != lumobuttonCaptionEffect::CaptionPlain) {
+    if (p_.CaptionEffects != lumobuttonCaptionEffect::CaptionPlain) {
         DrawCaptionEffect();
     }
     const Colour grey = TranslateColor(SystemColourRef(17));
-    const Colour fore = state == Hot ? look_.foreColorHover : foreColor_;
-    DrawCaptionText(layout_.captionRect, look_.enabled ? TranslateColor(fore) : grey, 0, 0);
-    if (look_.dropDownSymbol != 0) {
+    const Colour fore = state == Hot ? p_.ForeColorHover : foreColor_;
+    DrawCaptionText(layout_.CaptionRect, p_.Enabled ? TranslateColor(fore) : grey, 0, 0);
+    if (p_.DropDownSymbol != 0) {
         if (state == Down && IsStyle({lumobuttonStyle::Standard, lumobuttonStyle::Flat,
                                       lumobuttonStyle::SoftBevel, lumobuttonStyle::LightFrame,
                                       lumobuttonStyle::Hover3D, lumobuttonStyle::HoverFlat})) {
-            layout_.symbolRect = layout_.symbolRect.Translated(1, 1);
+            layout_.SymbolRect = layout_.SymbolRect.Translated(1, 1);
         }
-        s_.SetTextColour(look_.enabled ? TranslateColor(foreColor_) : grey);
+        s_.SetTextColour(p_.Enabled ? TranslateColor(foreColor_) : grey);
         DrawDropDownSymbol();
     }
 }
@@ -73,75 +71,75 @@ void lumobuttonPainter::DrawCaptionAndPicture() {
 // The picture of the state: a pressed or checked button falls back from the pressed picture to
 // the hot one, then to the normal one.
 void lumobuttonPainter::ChoosePicture() {
-    const lumobuttonDrawState state = look_.state;
+    const lumobuttonDrawState state = drawState_;
     PictureRef current;
-    if (state == Down || look_.checked) {
-        current = look_.pictureDown  ? look_.pictureDown
-                  : look_.pictureHot ? look_.pictureHot
-                                     : look_.pictureNormal;
+    if (state == Down || checked_) {
+        current = p_.PictureDown  ? p_.PictureDown
+                  : p_.PictureHot ? p_.PictureHot
+                                  : p_.PictureNormal;
     } else if (state == Hot) {
-        current = look_.pictureHot ? look_.pictureHot : look_.pictureNormal;
+        current = p_.PictureHot ? p_.PictureHot : p_.PictureNormal;
     } else {
-        current = look_.pictureNormal;
+        current = p_.PictureNormal;
     }
-    layout_.currentPicture = current;
-    layout_.picWidth = current ? PictureObject::HimetricToPixels(current->Width()) : 0;
-    layout_.picHeight = current ? PictureObject::HimetricToPixels(current->Height()) : 0;
+    layout_.CurrentPicture = current;
+    layout_.PicWidth = current ? PictureObject::HimetricToPixels(current->Width()) : 0;
+    layout_.PicHeight = current ? PictureObject::HimetricToPixels(current->Height()) : 0;
 }
 
 void lumobuttonPainter::LayoutCaption() {
     using P = lumobuttonPictureAlign;
     using A = lumobuttonCaptionAlign;
     const bool dropDown = DropDownRoom();
-    const int pw = layout_.picWidth;
+    const int pw = layout_.PicWidth;
     int boxWidth = w_ - 8;
     if (dropDown) {
-        boxWidth = (look_.pictureAlign == P::RightEdge || look_.pictureAlign == P::RightOfCaption)
+        boxWidth = (p_.PictureAlign == P::RightEdge || p_.PictureAlign == P::RightOfCaption)
                        ? w_ - 24
                        : w_ - 16;
     }
     const int measureFlags =
-        TextMeasureOnly | TextWordBreak | (look_.rightToLeft ? TextRightToLeft : 0);
+        TextMeasureOnly | TextWordBreak | (p_.RightToLeft ? TextRightToLeft : 0);
     const Rect measured =
-        s_.DrawTextBox({0, 0, boxWidth, h_}, StripCaptionPrefix(look_.caption).text, measureFlags);
+        s_.DrawTextBox({0, 0, boxWidth, h_}, StripCaptionPrefix(p_.Caption).text, measureFlags);
     Rect c{0, 0, measured.Width(), measured.Height()};
     const int w = c.Width();
     const int h = c.Height();
-    if (look_.captionAlign == A::AlignLeft) {
+    if (p_.CaptionAlign == A::AlignLeft) {
         c = c.Translated(2, (h_ - h) / 2);
-    } else if (look_.captionAlign == A::AlignCenter) {
+    } else if (p_.CaptionAlign == A::AlignCenter) {
         c = c.Translated((w_ - w + pw) / 2, (h_ - h) / 2);
         if (dropDown) {
             c = c.Translated(-8, 0);
         }
-        if (look_.pictureAlign >= P::TopEdge && look_.pictureAlign <= P::BottomOfCaption) {
+        if (p_.PictureAlign >= P::TopEdge && p_.PictureAlign <= P::BottomOfCaption) {
             c = c.Translated(-(pw / 2), 0);
         }
-    } else if (look_.captionAlign == A::AlignRight) {
+    } else if (p_.CaptionAlign == A::AlignRight) {
         c = c.Translated(w_ - w - 4, (h_ - h) / 2);
     }
-    if (look_.pictureNormal) {
+    if (p_.PictureNormal) {
         MakeRoomForPicture(c);
     }
-    if (look_.captionAlign == A::AlignRight && dropDown) {
+    if (p_.CaptionAlign == A::AlignRight && dropDown) {
         c = c.Translated(-16, 0);
     }
-    if (look_.style == lumobuttonStyle::SystemTheme) {
+    if (p_.ButtonStyle == lumobuttonStyle::SystemTheme) {
         // The themed bevel keeps its own border clear of the caption.
         c.left = std::max(c.left, 4);
         c.top = std::max(c.top, 4);
         c.right = std::min(c.right, s_.Width() - 4);
         c.bottom = std::min(c.bottom, s_.Height() - 4);
     }
-    layout_.captionRect = c;
+    layout_.CaptionRect = c;
 }
 
 void lumobuttonPainter::MakeRoomForPicture(Rect& c) const {
     using P = lumobuttonPictureAlign;
-    const bool centred = look_.captionAlign == lumobuttonCaptionAlign::AlignCenter;
-    const int pw = layout_.picWidth;
-    const int ph = layout_.picHeight;
-    switch (look_.pictureAlign) {
+    const bool centred = p_.CaptionAlign == lumobuttonCaptionAlign::AlignCenter;
+    const int pw = layout_.PicWidth;
+    const int ph = layout_.PicHeight;
+    switch (p_.PictureAlign) {
     case P::LeftEdge:
     case P::LeftOfCaption:
         if (!centred && c.left < pw + 4) {
@@ -178,7 +176,7 @@ void lumobuttonPainter::MakeRoomForPicture(Rect& c) const {
 }
 
 void lumobuttonPainter::DrawSeparator() {
-    if (!look_.dropDownSeparator || s_.Width() - 8 <= layout_.captionRect.right) {
+    if (!p_.DropDownSeparator || s_.Width() - 8 <= layout_.CaptionRect.right) {
         return;
     }
     Colour p = s_.Pixel(7, 7);
@@ -190,28 +188,28 @@ void lumobuttonPainter::DrawSeparator() {
 // A pressed button of the styles with a sunken look moves its content by a pixel.
 void lumobuttonPainter::PushContent() {
     using S = lumobuttonStyle;
-    if (look_.state == Down && IsStyle({S::Standard, S::Flat, S::WarmGradient, S::SoftBevel,
-                                        S::LightFrame, S::TopBand, S::Hover3D, S::HoverFlat})) {
-        layout_.captionRect = layout_.captionRect.Translated(1, 1);
-        layout_.pictureRect = layout_.pictureRect.Translated(1, 1);
-        layout_.symbolRect = layout_.symbolRect.Translated(1, 1);
+    if (drawState_ == Down && IsStyle({S::Standard, S::Flat, S::WarmGradient, S::SoftBevel,
+                                       S::LightFrame, S::TopBand, S::Hover3D, S::HoverFlat})) {
+        layout_.CaptionRect = layout_.CaptionRect.Translated(1, 1);
+        layout_.PictureRect = layout_.PictureRect.Translated(1, 1);
+        layout_.SymbolRect = layout_.SymbolRect.Translated(1, 1);
     }
 }
 
 void lumobuttonPainter::LayoutPicture() {
     using P = lumobuttonPictureAlign;
-    if (!look_.pictureNormal) {
+    if (!p_.PictureNormal) {
         return;
     }
-    const Rect& c = layout_.captionRect;
-    const int pw = layout_.picWidth;
-    const int ph = layout_.picHeight;
+    const Rect& c = layout_.CaptionRect;
+    const int pw = layout_.PicWidth;
+    const int ph = layout_.PicHeight;
     const int middle = (h_ - ph) / 2;
-    int left = layout_.pictureRect.left;
-    int top = layout_.pictureRect.top;
+    int left = layout_.PictureRect.left;
+    int top = layout_.PictureRect.top;
     int shift = 8;
-    const P align = look_.pictureAlign;
-    if (TrimBlanks(look_.caption).isEmpty() || align == P::Background) {
+    const P align = p_.PictureAlign;
+    if (TrimBlanks(p_.Caption).isEmpty() || align == P::Background) {
         left = (w_ - pw) / 2;
         top = middle;
     } else if (align == P::LeftEdge || align == P::LeftOfCaption) {
@@ -235,14 +233,14 @@ void lumobuttonPainter::LayoutPicture() {
     if (DropDownRoom()) {
         left -= shift;
     }
-    layout_.pictureRect = {left, top, left + pw, top + ph};
+    layout_.PictureRect = {left, top, left + pw, top + ph};
 }
 
 void lumobuttonPainter::DrawCaptionText(const Rect& r, Colour colour, int dx, int dy) {
     const Colour previous = s_.TextColour();
     const Rect box = r.Translated(dx, dy);
-    const CaptionPrefix caption = StripCaptionPrefix(look_.caption);
-    const int flags = TextCentre | TextWordBreak | (look_.rightToLeft ? TextRightToLeft : 0);
+    const CaptionPrefix caption = StripCaptionPrefix(p_.Caption);
+    const int flags = TextCentre | TextWordBreak | (p_.RightToLeft ? TextRightToLeft : 0);
     s_.SetTextColour(colour);
     s_.DrawTextBox(box, caption.text, flags);
     // The access key is underlined where the caption takes one line (a broken caption shows its
@@ -262,7 +260,7 @@ void lumobuttonPainter::UnderlineAccessKey(const Rect& box, const QString& text,
     const double lineLeft = box.left + std::floor((box.Width() - width) / 2);
     const double before = s_.MeasureText(text.left(key)).width;
     const double keyWidth = s_.MeasureText(text.mid(key, 1)).width;
-    const double x0 = look_.rightToLeft ? lineLeft + width - before - keyWidth : lineLeft + before;
+    const double x0 = p_.RightToLeft ? lineLeft + width - before - keyWidth : lineLeft + before;
     const int x = static_cast<int>(std::floor(x0));
     const int y = box.top + static_cast<int>(std::ceil(s_.Ascent())) + 1;
     s_.FillRect({x, y, x + static_cast<int>(std::ceil(keyWidth)), y + 1}, colour);
@@ -270,10 +268,10 @@ void lumobuttonPainter::UnderlineAccessKey(const Rect& box, const QString& text,
 
 void lumobuttonPainter::DrawCaptionEffect() {
     using E = lumobuttonCaptionEffect;
-    const Colour base = TranslateColor(look_.backColor);
-    const Rect& r = layout_.captionRect;
+    const Colour base = b_;
+    const Rect& r = layout_.CaptionRect;
     static constexpr int kCorners[4][2] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
-    switch (look_.captionEffects) {
+    switch (p_.CaptionEffects) {
     case E::CaptionEmbossed:
         DrawCaptionText(r, ShiftColor(base, 0.14f), -1, -1);
         break;
@@ -285,7 +283,7 @@ void lumobuttonPainter::DrawCaptionEffect() {
         break;
     case E::CaptionGlowLight:
     case E::CaptionGlowDark: {
-        const float f = look_.captionEffects == E::CaptionGlowLight ? 0.1f : -0.1f;
+        const float f = p_.CaptionEffects == E::CaptionGlowLight ? 0.1f : -0.1f;
         for (const auto& d : kCorners) {
             DrawCaptionText(r, ShiftColor(base, f), d[0], d[1]);
         }
@@ -295,12 +293,12 @@ void lumobuttonPainter::DrawCaptionEffect() {
         break;
     }
     DrawCaptionText(
-        r, look_.enabled ? TranslateColor(foreColor_) : TranslateColor(SystemColourRef(17)), 0, 0);
+        r, p_.Enabled ? TranslateColor(foreColor_) : TranslateColor(SystemColourRef(17)), 0, 0);
 }
 
 void lumobuttonPainter::DrawDropDownSymbol() {
-    const QString digits = QString::number(look_.dropDownSymbol);
-    DrawSymbolGlyph(s_, layout_.symbolRect.left, layout_.symbolRect.top, digits.at(0),
+    const QString digits = QString::number(p_.DropDownSymbol);
+    DrawSymbolGlyph(s_, layout_.SymbolRect.left, layout_.SymbolRect.top, digits.at(0),
                     s_.TextColour());
 }
 

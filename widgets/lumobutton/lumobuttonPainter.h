@@ -1,8 +1,10 @@
 #pragma once
 
 #include "toolkit/Colour.h"
+#include "toolkit/FontDesc.h"
 #include "toolkit/Geometry.h"
 #include "toolkit/PictureObject.h"
+#include "widgets/lumobutton/lumobuttonValues.h"
 
 #include <QChar>
 #include <QImage>
@@ -10,7 +12,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 
 namespace rewrix {
 
@@ -60,69 +61,99 @@ enum class lumobuttonCaptionEffect : int {
     CaptionGlowDark = 5,
 };
 
-// A read-only copy of everything a redraw depends on: the properties and the input state.
-struct lumobuttonLook {
-    lumobuttonStyle style = lumobuttonStyle::Standard;
-    lumobuttonScheme scheme = lumobuttonScheme::Blue;
-    lumobuttonCaptionAlign captionAlign = lumobuttonCaptionAlign::AlignLeft;
-    lumobuttonPictureAlign pictureAlign = lumobuttonPictureAlign::LeftEdge;
-    lumobuttonDrawState state = Normal;
-    Colour backColor = 0;
-    Colour foreColor = 0;
-    Colour foreColorHover = 0;
-    Colour maskColor = 0;
-    QString caption;
-    bool enabled = true;
-    // Mode is not push and Value is set.
-    bool checked = false;
-    bool mouseHeld = false;
-    bool cursorInside = false;
-    bool hasFocus = false;
-    bool isDefault = false;
-    bool parentActive = false;
-    bool userMode = true;
-    bool showFocusRect = false;
-    bool rightToLeft = false;
-    bool useMaskColor = false;
-    bool pictureShadow = false;
-    bool picturePushOnHover = false;
-    lumobuttonPictureEffect effectOnOver = lumobuttonPictureEffect::EffectNone;
-    lumobuttonPictureEffect effectOnDown = lumobuttonPictureEffect::EffectNone;
-    int pictureOpacity = 0;
-    int pictureOpacityOnOver = 0;
-    int disabledPictureMode = 0;
-    lumobuttonCaptionEffect captionEffects = lumobuttonCaptionEffect::CaptionPlain;
-    int dropDownSymbol = 0;
-    bool dropDownSeparator = false;
-    PictureRef pictureNormal;
-    PictureRef pictureHot;
-    PictureRef pictureDown;
+// The button's stored properties: the button keeps them, a redraw paints from them.
+struct lumobuttonProperties {
+    Colour BackColor = 0;
+    lumobuttonStyle ButtonStyle = lumobuttonStyle::Standard;
+    QString Caption;
+    lumobuttonCaptionAlign CaptionAlign = lumobuttonCaptionAlign::AlignLeft;
+    int DropDownSymbol = 0;
+    bool DropDownSeparator = false;
+    int DisabledPictureMode = 0;
+    bool Enabled = false;
+    FontDesc Font;
+    Colour ForeColor = 0;
+    Colour ForeColorHover = 0;
+    bool HandPointer = false;
+    Colour MaskColor = 0;
+    int Mode = 0;
+    PictureRef MouseIcon;
+    std::int16_t MousePointer = 0;
+    PictureRef PictureNormal;
+    PictureRef PictureHot;
+    PictureRef PictureDown;
+    lumobuttonPictureAlign PictureAlign = lumobuttonPictureAlign::LeftEdge;
+    bool PictureShadow = false;
+    lumobuttonPictureEffect PictureEffectOnOver = lumobuttonPictureEffect::EffectNone;
+    lumobuttonPictureEffect PictureEffectOnDown = lumobuttonPictureEffect::EffectNone;
+    bool PicturePushOnHover = false;
+    std::uint8_t PictureOpacity = 0;
+    std::uint8_t PictureOpacityOnOver = 0;
+    bool RightToLeft = false;
+    lumobuttonCaptionEffect CaptionEffects = lumobuttonCaptionEffect::CaptionPlain;
+    bool ShowFocusRect = false;
+    bool UseMaskColor = false;
+    bool Value = false;
+    QString TooltipTitle;
+    QString ToolTip;
+    Colour TooltipBackColor = 0;
+    int ToolTipIcon = 0;
+    int ToolTipType = 0;
+    lumobuttonScheme ColorScheme = lumobuttonScheme::Blue;
 };
 
-// What a redraw laid out, and the caption colour the style leaves behind.
+// What a redraw laid out; the next redraw starts from it.
 struct lumobuttonLayout {
-    Rect captionRect;
-    Rect pictureRect;
-    Rect symbolRect;
-    PictureRef currentPicture;
-    int picWidth = 0;
-    int picHeight = 0;
-    // The soft bevel sets the ForeColor property itself on every draw.
-    std::optional<Colour> foreColor;
+    Rect CaptionRect;
+    Rect PictureRect;
+    Rect SymbolRect;
+    PictureRef CurrentPicture;
+    int PicWidth = 0;
+    int PicHeight = 0;
+};
+
+// The button's working state; the input handlers move it, the drawing reads it.
+struct lumobuttonState : lumobuttonLayout {
+    int DrawState = Normal;
+    bool MouseHeld = false;
+    bool CursorInside = false;
+    bool HasFocus = false;
+    bool SpaceHeld = false;
+    bool ParentActive = false;
+    bool IsDefault = false;
+    std::uintptr_t ParentHwnd = 0;
+    bool WideText = true;
+    bool TrackLeaveAvailable = false;
+    int LastButton = 0;
+    int LastShift = 0;
+    float LastX = 0;
+    float LastY = 0;
+    bool PopupAttached = false;
+    bool PopupOpen = false;
+    bool PopupClosedOver = false;
+    int PopupAlign = 0;
+    int PopupFlags = 0;
+    Rect ButtonRect;
+    int PaintWidth = 0;
+    int PaintHeight = 0;
+    bool TipRightToLeft = false;
+    bool ThemeChecked = false;
+    bool ThemeActive = false;
 };
 
 // One redraw of an image button on a surface: the drawing primitives, the fourteen style
 // recipes, the layout of caption, picture and drop-down symbol, and the picture blending. It
-// reads only its look and writes only the surface.
+// reads only the button's properties and state and writes only the surface.
 class lumobuttonPainter {
 public:
-    // `previous` is what the last redraw laid out: a picture placement that a recipe leaves
-    // unchanged keeps it.
-    lumobuttonPainter(Surface& surface, const lumobuttonLook& look,
-                      const lumobuttonLayout& previous);
+    lumobuttonPainter(Surface& surface, const lumobuttonProperties& properties,
+                      const lumobuttonState& state, bool userMode);
 
-    // Paints the face of the style in its state on the cleared surface.
+    // Paints the face of the style in its state on the cleared surface and returns what it laid
+    // out; a picture placement that a recipe leaves unchanged keeps the last one.
     lumobuttonLayout Paint();
+    // The caption colour the soft bevel sets for itself on every draw.
+    Colour ForeColor() const { return foreColor_; }
 
     // A w × h gradient from c1 to c2: direction 0 left to right, 1 top to bottom, 2 from the
     // top-left to the bottom-right corner, 3 from the bottom-left to the top-right corner.
@@ -144,10 +175,8 @@ private:
     void DrawCorners(Colour colour);
     void DrawEdge3D(int edge);
     void DrawGradient(int x, int y, int w, int h, Colour c1, Colour c2, int direction = 1);
-    void FocusRect(const Rect& r);
 
     // The recipes.
-    void PaintStyle(lumobuttonStyle style, lumobuttonDrawState state);
     void PaintEdgeFamily(lumobuttonDrawState state);
     void PaintEdgeFocus(lumobuttonDrawState state);
     void PaintRoundedRim(lumobuttonDrawState state);
@@ -205,9 +234,16 @@ private:
     bool IsStyle(std::initializer_list<lumobuttonStyle> styles) const;
 
     Surface& s_;
-    const lumobuttonLook& look_;
+    const lumobuttonProperties& p_;
+    const lumobuttonState& in_;
+    const bool userMode_;
+    // Mode is not push and Value is set.
+    const bool checked_;
+    const lumobuttonDrawState drawState_;
     lumobuttonLayout layout_;
     Colour foreColor_;
+    // The face colour as an explicit one.
+    const Colour b_;
     int w_ = 0;
     int h_ = 0;
 };

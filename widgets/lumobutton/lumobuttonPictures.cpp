@@ -5,7 +5,6 @@
 
 #include "toolkit/Rounding.h"
 #include "toolkit/Surface.h"
-#include "widgets/lumobutton/ButtonColors.h"
 
 #include <QImage>
 #include <QPainter>
@@ -125,17 +124,17 @@ const std::array<std::uint8_t, 256>& lumobuttonPainter::DarkerTable() {
 }
 
 void lumobuttonPainter::DrawPicture(const Rect& r, std::int32_t k) {
-    const PictureRef& picture = layout_.currentPicture;
+    const PictureRef& picture = layout_.CurrentPicture;
     if (!picture || picture->GetPixels().isNull()) {
         return;
     }
     const bool icon = picture->GetType() == PictureObject::Type::Icon;
-    const Colour t = icon ? TranslateColor(Rgb(192, 192, 192)) : look_.maskColor;
+    const Colour t = icon ? TranslateColor(Rgb(192, 192, 192)) : p_.MaskColor;
     // A bitmap with an alpha channel is the 32-bit kind; any other is blended as 24-bit.
     if (!icon && picture->HasAlpha()) {
-        BlendAlphaPicture(r.left, r.top, layout_.picWidth, layout_.picHeight, *picture, k);
+        BlendAlphaPicture(r.left, r.top, layout_.PicWidth, layout_.PicHeight, *picture, k);
     } else {
-        BlendPicture(r.left, r.top, layout_.picWidth, layout_.picHeight, *picture, t, k);
+        BlendPicture(r.left, r.top, layout_.PicWidth, layout_.PicHeight, *picture, t, k);
     }
 }
 
@@ -143,19 +142,17 @@ int lumobuttonPainter::PictureOpacity(bool alpha) const {
     // A disabled button fades its picture, or greys it at three quarters of its opacity; any
     // other mode hides it.
     int disabled = 0;
-    if (look_.disabledPictureMode == 0) {
+    if (p_.DisabledPictureMode == 0) {
         disabled = 52;
-    } else if (look_.disabledPictureMode == 1) {
-        disabled = RoundHalfEven(look_.pictureOpacity * 0.75);
+    } else if (p_.DisabledPictureMode == 1) {
+        disabled = RoundHalfEven(p_.PictureOpacity * 0.75);
     }
     if (alpha) {
-        return !look_.enabled       ? disabled
-               : look_.state == Hot ? look_.pictureOpacityOnOver
-                                    : look_.pictureOpacity;
+        return !p_.Enabled         ? disabled
+               : drawState_ == Hot ? p_.PictureOpacityOnOver
+                                   : p_.PictureOpacity;
     }
-    return look_.state == Hot ? look_.pictureOpacityOnOver
-           : look_.enabled    ? look_.pictureOpacity
-                              : disabled;
+    return drawState_ == Hot ? p_.PictureOpacityOnOver : p_.Enabled ? p_.PictureOpacity : disabled;
 }
 
 lumobuttonPainter::PixelLook lumobuttonPainter::PictureLook(std::int32_t k) const {
@@ -168,10 +165,10 @@ lumobuttonPainter::PixelLook lumobuttonPainter::PictureLook(std::int32_t k) cons
         look.blue = BlueOf(static_cast<Colour>(k));
         return look;
     }
-    look.grey = !look_.enabled && look_.disabledPictureMode == 1;
-    const E effect = look_.state == Hot    ? look_.effectOnOver
-                     : look_.state == Down ? look_.effectOnDown
-                                           : E::EffectNone;
+    look.grey = !p_.Enabled && p_.DisabledPictureMode == 1;
+    const E effect = drawState_ == Hot    ? p_.PictureEffectOnOver
+                     : drawState_ == Down ? p_.PictureEffectOnDown
+                                          : E::EffectNone;
     look.table = effect == E::EffectLighter  ? &LighterTable()
                  : effect == E::EffectDarker ? &DarkerTable()
                                              : nullptr;
@@ -222,7 +219,7 @@ void lumobuttonPainter::BlendPicture(int x, int y, int w, int h, const PictureOb
     ReadSurface24(s_, visible.left, visible.top, d);
     const int a = PictureOpacity(false);
     const PixelLook pixel = PictureLook(k);
-    const bool masked = look_.useMaskColor;
+    const bool masked = p_.UseMaskColor;
     const int rows = std::min(d.h, pixels.height() - py0);
     const int columns = std::min(d.w, pixels.width() - px0);
     for (int j = 0; j < rows && a > 0; ++j) {
@@ -280,9 +277,8 @@ void lumobuttonPainter::BlendAlphaPicture(int x, int y, int w, int h, const Pict
 }
 
 void lumobuttonPainter::DrawPictureShadow() {
-    const Colour s0 =
-        AverageColor(TranslateColor(Rgb(128, 128, 128)), TranslateColor(look_.backColor));
-    const Rect& r = layout_.pictureRect;
+    const Colour s0 = AverageColor(TranslateColor(Rgb(128, 128, 128)), b_);
+    const Rect& r = layout_.PictureRect;
     DrawPicture(r.Translated(2, 2), static_cast<std::int32_t>(ShiftColor(s0, 0.05f)));
     DrawPicture(r.Translated(1, 1), static_cast<std::int32_t>(ShiftColor(s0, -0.1f)));
     DrawPicture(r, -1);

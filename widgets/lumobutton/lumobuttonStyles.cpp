@@ -1,10 +1,14 @@
-// The style recipes: for each style and state, which primitives run, where and in which colours.
+// The drawing primitives of the image button and the style recipes: for each style and state,
+// which primitives run, where and in which colours.
 
 #include "widgets/lumobutton/lumobuttonPainter.h"
 
 #include "toolkit/Rounding.h"
 #include "toolkit/Surface.h"
-#include "widgets/lumobutton/ButtonColors.h"
+#include "toolkit/VisualStyle.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace rewrix {
 
@@ -25,9 +29,120 @@ Colour Sys(int number) {
 
 } // namespace
 
+lumobuttonPainter::lumobuttonPainter(Surface& surface, const lumobuttonProperties& properties,
+                                     const lumobuttonState& state, bool userMode)
+    : s_(surface), p_(properties), in_(state), userMode_(userMode),
+      checked_(properties.Mode != 0 && properties.Value),
+      drawState_(static_cast<lumobuttonDrawState>(state.DrawState)), layout_(state),
+      foreColor_(properties.ForeColor), b_(TranslateColor(properties.BackColor)),
+      w_(surface.Width()), h_(surface.Height()) {}
+
+lumobuttonLayout lumobuttonPainter::Paint() {
+    using P = lumobuttonPainter;
+    // By style; the themed one draws only with visual styles (the button turned into the
+    // rounded one without them).
+    static constexpr void (P::*kRecipes[])(lumobuttonDrawState) = {
+        &P::PaintEdgeFamily,    &P::PaintEdgeFamily,   &P::PaintRoundedRim, &P::PaintSoftBlue,
+        &P::PaintToolbar,       &P::PaintWarmGradient, &P::PaintSoftBevel,  &P::PaintLightFrame,
+        &P::PaintSplitGradient, &P::PaintGlass,        &P::PaintTopBand,    &P::PaintEdgeFamily,
+        &P::PaintEdgeFamily,    &P::PaintThemed};
+    const auto style = static_cast<std::size_t>(p_.ButtonStyle);
+    if (style < std::size(kRecipes)) {
+        (this->*kRecipes[style])(drawState_);
+    }
+    return layout_;
+}
+
+bool lumobuttonPainter::DropDownRoom() const {
+    return p_.DropDownSymbol != 0 || p_.DropDownSeparator;
+}
+
+bool lumobuttonPainter::IsStyle(std::initializer_list<lumobuttonStyle> styles) const {
+    return std::find(styles.begin(), styles.end(), p_.ButtonStyle) != styles.end();
+}
+
+void lumobuttonPainter::DrawGradient(Surface& surface, int x, int y, int w, int h, Colour c1,
+                                     Colour c2, int direction) {
+    if (w <= 0 || h <= 0) {
+        return;
+    }
+    const int n = direction == 0 ? w : direction == 1 ? h : w + h - 1;
+    std::vector<Colour> steps(static_cast<size_t>(n));
+    if (n == 1) {
+        steps[0] = Rgb((RedOf(c1) >> 1) + (RedOf(c2) >> 1), (GreenOf(c1) >> 1) + (GreenOf(c2) >> 1),
+                       (BlueOf(c1) >> 1) + (BlueOf(c2) >> 1));
+    } else {
+        const int dr = RedOf(c2) - RedOf(c1);
+        const int dg = GreenOf(c2) - GreenOf(c1);
+        const int db = BlueOf(c2) - BlueOf(c1);
+        for (int i = 0; i < n; ++i) {
+            steps[static_cast<size_t>(i)] =
+                Rgb(RedOf(c1) + dr * i / (n - 1), GreenOf(c1) + dg * i / (n - 1),
+                    BlueOf(c1) + db * i / (n - 1));
+        }
+    }
+    std::vector<Colour> image(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (int row = 0; row < h; ++row) {
+        Colour* line = image.data() + static_cast<size_t>(row) * static_cast<size_t>(w);
+        if (direction == 0) {
+            std::copy(steps.begin(), steps.end(), line);
+        } else if (direction == 1) {
+            std::fill(line, line + w, steps[static_cast<size_t>(row)]);
+        } else {
+            std::copy_n(steps.begin() + (direction == 2 ? row : h - 1 - row), w, line);
+        }
+    }
+    surface.DrawPixels(x, y, w, h, image.data());
+}
+
+void lumobuttonPainter::DrawGradient(int x, int y, int w, int h, Colour c1, Colour c2,
+                                     int direction) {
+    DrawGradient(s_, x, y, w, h, TranslateColor(c1), TranslateColor(c2), direction);
+}
+
+void lumobuttonPainter::DrawLine(int x1, int y1, int x2, int y2, Colour colour) {
+    s_.DrawLine(x1, y1, x2, y2, TranslateColor(colour));
+}
+
+void lumobuttonPainter::DrawFrame(int x, int y, int w, int h, Colour colour) {
+    if (w > 0 && h > 0) {
+        s_.FrameRect({x, y, x + w, y + h}, TranslateColor(colour));
+    }
+}
+
+void lumobuttonPainter::FillButton(Colour colour) {
+    s_.FillRect({0, 0, w_, h_}, TranslateColor(colour));
+}
+
+void lumobuttonPainter::DrawCorners(Colour colour) {
+    const Colour c = TranslateColor(colour);
+    s_.SetPixel(1, 1, c);
+    s_.SetPixel(1, h_ - 2, c);
+    s_.SetPixel(w_ - 2, 1, c);
+    s_.SetPixel(w_ - 2, h_ - 2, c);
+}
+
+void lumobuttonPainter::DrawEdge3D(int edge) {
+    s_.DrawEdge({0, 0, w_, h_}, edge);
+}
+
+void lumobuttonPainter::PaintThemed(lumobuttonDrawState state) {
+    s_.SetBackColour(SystemColourRef(15));
+    PushButtonState part = PushButtonState::Disabled;
+    if (p_.Enabled) {
+        part = state == Normal ? PushButtonState::Normal
+               : state == Hot  ? PushButtonState::Hot
+                               : PushButtonState::Pressed;
+        if (state == Normal && (in_.HasFocus || in_.IsDefault) && in_.ParentActive) {
+            part = PushButtonState::Default;
+        }
+    }
+    DrawPushButtonBevel(s_, s_.GetRect(), part);
+    DrawCaptionAndPicture();
+}
+
 void lumobuttonPainter::PaintEdgeFamily(lumobuttonDrawState state) {
     using Style = lumobuttonStyle;
-    const Colour b = TranslateColor(look_.backColor);
     // The resting edge: raised for the standard button, a thin rim for the flat one.
     auto restingEdge = [this] {
         if (IsStyle({Style::Standard})) {
@@ -36,37 +151,35 @@ void lumobuttonPainter::PaintEdgeFamily(lumobuttonDrawState state) {
             DrawEdge3D(4);
         }
     };
-    if (!look_.enabled) {
+    if (!p_.Enabled) {
         restingEdge();
         DrawCaptionAndPicture();
         return;
     }
-    if (look_.checked) {
-        FillButton(S(b, 0.02f));
+    if (checked_) {
+        FillButton(S(b_, 0.02f));
         DrawCaptionAndPicture();
         if (IsStyle({Style::HoverFlat})) {
             return;
         }
         DrawEdge3D(10);
-        if (look_.showFocusRect && look_.hasFocus && IsStyle({Style::Standard})) {
+        if (p_.ShowFocusRect && in_.HasFocus && IsStyle({Style::Standard})) {
             DrawFrame(4, 4, w_ - 7, h_ - 7, Sys(12));
         }
         return;
     }
-    if (state == Normal || state == Hot || state == Down) {
-        FillButton(b);
-        DrawCaptionAndPicture();
-    }
+    FillButton(b_);
+    DrawCaptionAndPicture();
     if (state == Normal) {
         restingEdge();
     } else if (state == Hot) {
         DrawEdge3D(IsStyle({Style::Flat, Style::HoverFlat}) ? 4 : 5);
-    } else if (state == Down && IsStyle({Style::Standard})) {
+    } else if (IsStyle({Style::Standard})) {
         DrawFrame(1, 1, w_ - 2, h_ - 2, Rgb(172, 168, 153));
         DrawFrame(0, 0, w_, h_, kBlack);
-    } else if (state == Down && IsStyle({Style::Hover3D})) {
+    } else if (IsStyle({Style::Hover3D})) {
         DrawEdge3D(10);
-    } else if (state == Down) {
+    } else {
         DrawFrame(0, 0, w_, h_, kWhite);
         // Its right and bottom lines fall outside the surface.
         DrawFrame(0, 0, w_ + 1, h_ + 1, Sys(17));
@@ -76,12 +189,12 @@ void lumobuttonPainter::PaintEdgeFamily(lumobuttonDrawState state) {
 
 void lumobuttonPainter::PaintEdgeFocus(lumobuttonDrawState state) {
     using Style = lumobuttonStyle;
-    if (!look_.hasFocus && !look_.isDefault) {
+    if (!in_.HasFocus && !in_.IsDefault) {
         return;
     }
-    if (look_.userMode && look_.showFocusRect && look_.parentActive) {
+    if (userMode_ && p_.ShowFocusRect && in_.ParentActive) {
         const int inset = IsStyle({Style::Standard, Style::Hover3D}) ? 4 : 3;
-        FocusRect({inset, inset, w_ - inset, h_ - inset});
+        s_.DrawFocusRect({inset, inset, w_ - inset, h_ - inset});
     }
     // The default button's black frame, which a pressed button does not show.
     if (IsStyle({Style::Standard}) && state != Down) {
@@ -105,11 +218,10 @@ void lumobuttonPainter::PaintRim(Colour r1, Colour r2, Colour r34, Colour r56, C
 
 // The face of the rounded rim: silver for the silver scheme, plain for blue, olive and custom.
 void lumobuttonPainter::PaintRoundedRimFace(lumobuttonDrawState state) {
-    const Colour b = TranslateColor(look_.backColor);
     const int half = RoundHalfEven(h_ / 2.0);
-    if (look_.scheme == lumobuttonScheme::Silver) {
-        DrawGradient(0, 0, w_, half, S(b, 0.22f), b);
-        DrawGradient(0, half, w_, half, S(b, -0.01f), S(b, -0.15f));
+    if (p_.ColorScheme == lumobuttonScheme::Silver) {
+        DrawGradient(0, 0, w_, half, S(b_, 0.22f), b_);
+        DrawGradient(0, half, w_, half, S(b_, -0.01f), S(b_, -0.15f));
         DrawCaptionAndPicture();
         if (state == Normal) {
             DrawLine(w_ - 2, 2, w_ - 2, h_ - 2, kWhite);
@@ -117,55 +229,53 @@ void lumobuttonPainter::PaintRoundedRimFace(lumobuttonDrawState state) {
         }
         return;
     }
-    DrawGradient(0, 0, w_, h_, S(b, 0.07f), b);
-    DrawGradient(0, 0, w_, 4, S(b, 0.1f), S(b, 0.08f));
+    DrawGradient(0, 0, w_, h_, S(b_, 0.07f), b_);
+    DrawGradient(0, 0, w_, 4, S(b_, 0.1f), S(b_, 0.08f));
     DrawCaptionAndPicture();
     if (state == Normal) {
-        DrawLine(1, h_ - 2, w_ - 2, h_ - 2, S(b, -0.09f));
-        DrawLine(1, h_ - 3, w_ - 2, h_ - 3, S(b, -0.05f));
-        DrawLine(1, h_ - 4, w_ - 2, h_ - 4, S(b, -0.01f));
-        DrawLine(w_ - 2, 2, w_ - 2, h_ - 2, S(b, -0.08f));
-        DrawLine(1, 1, 1, h_ - 2, A(kWhite, b));
+        DrawLine(1, h_ - 2, w_ - 2, h_ - 2, S(b_, -0.09f));
+        DrawLine(1, h_ - 3, w_ - 2, h_ - 3, S(b_, -0.05f));
+        DrawLine(1, h_ - 4, w_ - 2, h_ - 4, S(b_, -0.01f));
+        DrawLine(w_ - 2, 2, w_ - 2, h_ - 2, S(b_, -0.08f));
+        DrawLine(1, 1, 1, h_ - 2, A(kWhite, b_));
     }
 }
 
 void lumobuttonPainter::PaintRoundedRimDown() {
-    const Colour b = TranslateColor(look_.backColor);
-    if (look_.scheme == lumobuttonScheme::Silver) {
-        DrawGradient(0, 0, w_, h_ - 6, S(b, -0.2f), S(b, 0.05f));
-        DrawGradient(0, h_ - 6, w_, h_ - 1, S(b, 0.08f), kWhite);
+    if (p_.ColorScheme == lumobuttonScheme::Silver) {
+        DrawGradient(0, 0, w_, h_ - 6, S(b_, -0.2f), S(b_, 0.05f));
+        DrawGradient(0, h_ - 6, w_, h_ - 1, S(b_, 0.08f), kWhite);
         DrawCaptionAndPicture();
         DrawFrame(1, 1, w_ - 2, h_ - 2, kWhite);
         return;
     }
-    FillButton(S(b, -0.05f));
+    FillButton(S(b_, -0.05f));
     DrawCaptionAndPicture();
-    DrawLine(1, 1, w_ - 2, 1, S(b, -0.16f));
-    DrawLine(1, 2, w_ - 2, 2, S(b, -0.1f));
-    DrawLine(1, h_ - 2, w_ - 2, h_ - 2, S(b, 0.01f));
-    DrawLine(1, 1, 1, h_ - 2, S(b, -0.16f));
-    DrawLine(2, 2, 2, h_ - 2, S(b, -0.1f));
-    DrawLine(w_ - 2, 2, w_ - 2, h_ - 2, S(b, 0.04f));
+    DrawLine(1, 1, w_ - 2, 1, S(b_, -0.16f));
+    DrawLine(1, 2, w_ - 2, 2, S(b_, -0.1f));
+    DrawLine(1, h_ - 2, w_ - 2, h_ - 2, S(b_, 0.01f));
+    DrawLine(1, 1, 1, h_ - 2, S(b_, -0.16f));
+    DrawLine(2, 2, 2, h_ - 2, S(b_, -0.1f));
+    DrawLine(w_ - 2, 2, w_ - 2, h_ - 2, S(b_, 0.04f));
 }
 
 void lumobuttonPainter::PaintRoundedRim(lumobuttonDrawState state) {
     using C = lumobuttonScheme;
-    const Colour b = TranslateColor(look_.backColor);
-    const C scheme = look_.scheme;
+    const C scheme = p_.ColorScheme;
     // Schemes of their own draw only the hot rim: the host paints the rest.
     const bool drawn =
         scheme == C::Blue || scheme == C::Olive || scheme == C::Silver || scheme == C::Custom;
-    if (!look_.enabled) {
-        FillButton(A(Sys(15), S(b, 0.1f)));
+    if (!p_.Enabled) {
+        FillButton(A(Sys(15), S(b_, 0.1f)));
         DrawCaptionAndPicture();
-        DrawFrame(0, 0, w_, h_, S(b, -0.1f));
-        DrawCorners(S(b, -0.1f));
+        DrawFrame(0, 0, w_, h_, S(b_, -0.1f));
+        DrawCorners(S(b_, -0.1f));
         return;
     }
-    if (drawn && (state == Normal || state == Hot)) {
-        PaintRoundedRimFace(state);
-    } else if (drawn && state == Down) {
+    if (drawn && state == Down) {
         PaintRoundedRimDown();
+    } else if (drawn) {
+        PaintRoundedRimFace(state);
     }
     if (state == Hot) {
         PaintRim(Rgb(253, 216, 137), Rgb(255, 240, 207), Rgb(249, 189, 73), Rgb(252, 210, 122),
@@ -174,7 +284,7 @@ void lumobuttonPainter::PaintRoundedRim(lumobuttonDrawState state) {
     if (!drawn) {
         return;
     }
-    const bool marked = look_.parentActive && (look_.hasFocus || look_.isDefault);
+    const bool marked = in_.ParentActive && (in_.HasFocus || in_.IsDefault);
     if (state == Normal && marked && scheme == C::Olive) {
         PaintRim(Rgb(194, 209, 143), Rgb(177, 203, 128), Rgb(160, 200, 104), Rgb(160, 200, 104),
                  Rgb(160, 200, 104), Rgb(168, 167, 102));
@@ -183,8 +293,8 @@ void lumobuttonPainter::PaintRoundedRim(lumobuttonDrawState state) {
                  scheme == C::Silver ? kWhite : Rgb(184, 209, 244), Rgb(137, 173, 228),
                  Rgb(105, 130, 238));
     }
-    if (marked && look_.showFocusRect) {
-        FocusRect({2, 2, w_ - 2, h_ - 2});
+    if (marked && p_.ShowFocusRect) {
+        s_.DrawFocusRect({2, 2, w_ - 2, h_ - 2});
     }
     const Colour border = scheme == C::Olive ? Rgb(55, 98, 6) : Rgb(0, 60, 116);
     DrawFrame(0, 0, w_, h_, border);
@@ -192,33 +302,32 @@ void lumobuttonPainter::PaintRoundedRim(lumobuttonDrawState state) {
 }
 
 void lumobuttonPainter::PaintSoftBlue(lumobuttonDrawState state) {
-    const Colour b = TranslateColor(look_.backColor);
-    if (!look_.enabled) {
-        FillButton(S(b, 0.03f));
+    if (!p_.Enabled) {
+        FillButton(S(b_, 0.03f));
         DrawCaptionAndPicture();
-        DrawFrame(0, 0, w_, h_, S(b, -0.25f));
-        DrawFrame(1, 1, w_ - 2, h_ - 2, S(b, 0.25f));
-        DrawCorners(S(b, -0.03f));
+        DrawFrame(0, 0, w_, h_, S(b_, -0.25f));
+        DrawFrame(1, 1, w_ - 2, h_ - 2, S(b_, 0.25f));
+        DrawCorners(S(b_, -0.03f));
         return;
     }
     if (state == Normal) {
-        DrawGradient(1, 1, w_ - 1, h_, S(b, 0.05f), b);
-        DrawGradient(1, RoundHalfEven(h_ / 2.0), w_ - 2, h_ - 2, S(b, -0.02f), S(b, -0.15f));
+        DrawGradient(1, 1, w_ - 1, h_, S(b_, 0.05f), b_);
+        DrawGradient(1, RoundHalfEven(h_ / 2.0), w_ - 2, h_ - 2, S(b_, -0.02f), S(b_, -0.15f));
         DrawCaptionAndPicture();
         DrawFrame(0, 0, w_, h_, Rgb(112, 112, 112));
         DrawFrame(1, 1, w_ - 2, h_ - 2, kWhite);
     } else if (state == Hot) {
         PaintSoftBlueHot();
-    } else if (state == Down) {
+    } else {
         PaintSoftBlueDown();
     }
-    if (look_.parentActive) {
-        if (state == Normal && (look_.hasFocus || look_.isDefault)) {
+    if (in_.ParentActive) {
+        if (state == Normal && (in_.HasFocus || in_.IsDefault)) {
             DrawFrame(0, 0, w_, h_, Rgb(50, 117, 167));
             DrawFrame(1, 1, w_ - 2, h_ - 2, Rgb(72, 216, 251));
         }
-        if (look_.showFocusRect && look_.hasFocus) {
-            FocusRect({2, 2, w_ - 2, h_ - 2});
+        if (p_.ShowFocusRect && in_.HasFocus) {
+            s_.DrawFocusRect({2, 2, w_ - 2, h_ - 2});
         }
     }
     DrawCorners(Rgb(95, 150, 190));
@@ -265,46 +374,27 @@ void lumobuttonPainter::PaintSoftBlueDown() {
 }
 
 void lumobuttonPainter::PaintToolbar(lumobuttonDrawState state) {
-    const Colour b = TranslateColor(look_.backColor);
+    // The hot face and the frame in the blue, olive and silver schemes; the custom scheme
+    // derives them from the face, any other has none.
+    static constexpr Colour kHot[] = {Rgb(193, 210, 238), Rgb(212, 214, 186), Rgb(224, 223, 227)};
+    static constexpr Colour kFrame[] = {Rgb(49, 106, 197), Rgb(147, 160, 112), Rgb(178, 180, 191)};
+    const auto scheme = static_cast<std::size_t>(p_.ColorScheme);
     Colour h = kBlack;
     Colour k = kBlack;
-    switch (look_.scheme) {
-    case lumobuttonScheme::Blue:
-        h = Rgb(193, 210, 238);
-        k = Rgb(49, 106, 197);
-        break;
-    case lumobuttonScheme::Olive:
-        h = Rgb(212, 214, 186);
-        k = Rgb(147, 160, 112);
-        break;
-    case lumobuttonScheme::Silver:
-        h = Rgb(224, 223, 227);
-        k = Rgb(178, 180, 191);
-        break;
-    case lumobuttonScheme::Custom:
-        h = b;
-        k = S(b, -0.12f);
-        break;
-    default:
-        break;
+    if (scheme < std::size(kHot)) {
+        h = kHot[scheme];
+        k = kFrame[scheme];
+    } else if (p_.ColorScheme == lumobuttonScheme::Custom) {
+        h = b_;
+        k = S(b_, -0.12f);
     }
-    if (look_.checked) {
-        FillButton(S(h, -0.05f));
+    if (checked_) {
+        FillButton(S(h, in_.CursorInside ? -0.01f : -0.05f));
         DrawFrame(0, 0, w_, h_, k);
-        if (look_.cursorInside) {
-            FillButton(S(h, -0.01f));
-            DrawFrame(0, 0, w_, h_, k);
-        }
         DrawCaptionAndPicture();
         return;
     }
-    if (state == Normal) {
-        FillButton(b);
-    } else if (state == Hot) {
-        FillButton(S(h, 0.03f));
-    } else if (state == Down) {
-        FillButton(S(h, -0.08f));
-    }
+    FillButton(state == Normal ? b_ : S(h, state == Hot ? 0.03f : -0.08f));
     DrawCaptionAndPicture();
     if (state != Normal) {
         DrawFrame(0, 0, w_, h_, k);
@@ -312,51 +402,34 @@ void lumobuttonPainter::PaintToolbar(lumobuttonDrawState state) {
 }
 
 void lumobuttonPainter::PaintWarmGradient(lumobuttonDrawState state) {
-    const Colour b = TranslateColor(look_.backColor);
-    const Colour navy = Rgb(0, 0, 128);
-    if (look_.checked) {
-        if (look_.cursorInside) {
-            DrawGradient(0, 0, w_, h_, Rgb(254, 145, 78), Rgb(255, 211, 142));
-        } else {
-            DrawGradient(0, 0, w_, h_, Rgb(255, 213, 140), Rgb(255, 173, 85));
-        }
+    if (!checked_ && state == Normal) {
+        const int half = RoundHalfEven(h_ / 2.0);
+        DrawGradient(0, 0, w_, half, A(kWhite, S(b_, 0.08f)), b_);
+        DrawGradient(0, half, w_, RoundHalfEven(h_ / 2.0 + 1), b_, S(b_, -0.15f));
         DrawCaptionAndPicture();
-        DrawFrame(0, 0, w_, h_, navy);
         return;
     }
-    switch (state) {
-    case Normal: {
-        const int half = RoundHalfEven(h_ / 2.0);
-        DrawGradient(0, 0, w_, half, A(kWhite, S(b, 0.08f)), b);
-        DrawGradient(0, half, w_, RoundHalfEven(h_ / 2.0 + 1), b, S(b, -0.15f));
-        DrawCaptionAndPicture();
-        break;
-    }
-    case Hot:
-        DrawGradient(0, 0, w_, h_, Rgb(255, 244, 204), Rgb(255, 208, 145));
-        DrawCaptionAndPicture();
-        DrawFrame(0, 0, w_, h_, navy);
-        break;
-    case Down:
+    // A checked button shows pressed while the cursor is over it.
+    const bool pressed = checked_ ? in_.CursorInside : state == Down;
+    if (pressed) {
         DrawGradient(0, 0, w_, h_, Rgb(254, 145, 78), Rgb(255, 211, 142));
-        DrawCaptionAndPicture();
-        DrawFrame(0, 0, w_, h_, navy);
-        break;
-    default:
-        break;
+    } else if (checked_) {
+        DrawGradient(0, 0, w_, h_, Rgb(255, 213, 140), Rgb(255, 173, 85));
+    } else {
+        DrawGradient(0, 0, w_, h_, Rgb(255, 244, 204), Rgb(255, 208, 145));
     }
+    DrawCaptionAndPicture();
+    DrawFrame(0, 0, w_, h_, Rgb(0, 0, 128));
 }
 
 void lumobuttonPainter::PaintSoftBevel(lumobuttonDrawState state) {
-    const Colour b = TranslateColor(look_.backColor);
     const Colour buttonText = Sys(18);
     // The caption turns white while pressed and stays so until a draw in another state.
     foreColor_ = state == Down ? kWhite : buttonText;
-    if (look_.checked && look_.mouseHeld) {
+    if (checked_ && in_.MouseHeld) {
         state = Down;
     }
-    const int half = RoundHalfEven(h_ / 2.0);
-    if (look_.checked && state != Down) {
+    if (checked_ && state != Down) {
         FillButton(Rgb(254, 254, 254));
         foreColor_ = buttonText;
         DrawCaptionAndPicture();
@@ -368,14 +441,11 @@ void lumobuttonPainter::PaintSoftBevel(lumobuttonDrawState state) {
             DrawLine(1, h_ - 3, w_ - 1, h_ - 3, Rgb(239, 236, 232));
             DrawLine(1, h_ - 4, w_ - 1, h_ - 4, Rgb(250, 249, 248));
         }
-        return;
-    }
-    switch (state) {
-    case Normal:
-        FillButton(b);
+    } else if (state == Normal) {
+        FillButton(b_);
         DrawCaptionAndPicture();
-        break;
-    case Hot:
+    } else if (state == Hot) {
+        const int half = RoundHalfEven(h_ / 2.0);
         DrawGradient(0, 0, w_, half, Rgb(254, 254, 253), Rgb(244, 244, 238));
         DrawGradient(0, half, w_, half, Rgb(244, 244, 238), Rgb(241, 241, 234));
         DrawCaptionAndPicture();
@@ -386,8 +456,7 @@ void lumobuttonPainter::PaintSoftBevel(lumobuttonDrawState state) {
         DrawLine(0, h_ - 2, w_, h_ - 2, Rgb(215, 210, 198));
         DrawFrame(0, 0, w_, h_, Rgb(206, 206, 195));
         DrawCorners(S(Rgb(212, 212, 201), -0.05f));
-        break;
-    case Down:
+    } else {
         FillButton(Rgb(229, 228, 221));
         DrawCaptionAndPicture();
         DrawLine(1, 1, w_ - 2, 1, S(Rgb(220, 218, 209), -0.02f));
@@ -396,142 +465,95 @@ void lumobuttonPainter::PaintSoftBevel(lumobuttonDrawState state) {
         DrawLine(1, h_ - 2, w_ - 2, h_ - 2, S(Rgb(235, 234, 229), 0.02f));
         DrawFrame(0, 0, w_, h_, Rgb(157, 157, 146));
         DrawCorners(S(Rgb(181, 180, 171), -0.2f));
-        break;
-    default:
-        break;
     }
 }
 
 void lumobuttonPainter::PaintLightFrame(lumobuttonDrawState state) {
-    const Colour b = TranslateColor(look_.backColor);
-    const Colour f = Rgb(97, 158, 202);
-    if (!look_.enabled) {
-        FillButton(b);
+    if (!p_.Enabled || state == Normal) {
+        FillButton(b_);
         DrawCaptionAndPicture();
-        DrawCorners(b);
+        if (!p_.Enabled) {
+            DrawCorners(b_);
+        }
         return;
     }
-    switch (state) {
-    case Normal:
-        FillButton(b);
-        DrawCaptionAndPicture();
-        break;
-    case Hot:
+    if (state == Hot) {
         DrawGradient(1, 1, w_ - 2, h_ - 2, Rgb(241, 249, 253), Rgb(208, 236, 248));
         DrawGradient(1, RoundHalfEven(h_ / 1.7), w_ - 2, h_ - 2, Rgb(208, 236, 248),
                      Rgb(208, 236, 248));
-        DrawCaptionAndPicture();
-        DrawFrame(0, 0, w_, h_, f);
-        DrawFrame(1, 1, w_ - 2, h_ - 2, kWhite);
-        DrawCorners(S(f, 0.3f));
-        break;
-    case Down:
+    } else {
         DrawGradient(1, 1, w_ - 2, h_ - 2, Rgb(176, 222, 241), Rgb(219, 241, 249));
-        DrawCaptionAndPicture();
-        DrawFrame(0, 0, w_, h_, f);
-        DrawFrame(1, 1, w_ - 2, h_ - 2, kWhite);
-        DrawCorners(S(f, 0.3f));
-        break;
-    default:
-        break;
     }
+    const Colour f = Rgb(97, 158, 202);
+    DrawCaptionAndPicture();
+    DrawFrame(0, 0, w_, h_, f);
+    DrawFrame(1, 1, w_ - 2, h_ - 2, kWhite);
+    DrawCorners(S(f, 0.3f));
 }
 
 void lumobuttonPainter::PaintSplitGradient(lumobuttonDrawState state) {
-    const Colour b = TranslateColor(look_.backColor);
     const int u = RoundHalfEven(h_ / 2.7);
     const int v = RoundHalfEven(h_ - h_ / 2.7);
-    const Colour border = S(b, -0.34f);
-    auto pressed = [&] {
-        DrawGradient(0, 0, w_, u, Rgb(255, 193, 88), Rgb(255, 175, 81));
-        DrawGradient(0, u, w_, v, Rgb(255, 143, 70), Rgb(255, 211, 95));
+    const Colour border = S(b_, -0.34f);
+    auto halves = [&](Colour c1, Colour c2, Colour c3, Colour c4) {
+        DrawGradient(0, 0, w_, u, c1, c2);
+        DrawGradient(0, u, w_, v, c3, c4);
     };
-    if (look_.checked) {
-        DrawGradient(0, 0, w_, u, Rgb(255, 217, 169), Rgb(255, 192, 111));
-        DrawGradient(0, u, w_, v, Rgb(255, 171, 63), Rgb(255, 225, 117));
+    auto pressed = [&] {
+        halves(Rgb(255, 193, 88), Rgb(255, 175, 81), Rgb(255, 143, 70), Rgb(255, 211, 95));
+    };
+    if (checked_) {
+        halves(Rgb(255, 217, 169), Rgb(255, 192, 111), Rgb(255, 171, 63), Rgb(255, 225, 117));
         DrawFrame(0, 0, w_, h_, border);
-        if (look_.cursorInside) {
+        if (in_.CursorInside) {
             pressed();
             DrawFrame(0, 0, w_, h_, border);
         }
         DrawCaptionAndPicture();
         return;
     }
-    switch (state) {
-    case Normal:
-        FillButton(b);
-        DrawGradient(0, 0, w_, u, A(S(b, 0.09f), kWhite), A(S(b, 0.07f), b));
-        DrawGradient(0, u, w_, v, b, S(b, 0.03f));
-        break;
-    case Hot:
-        DrawGradient(0, 0, w_, u, Rgb(255, 255, 225), Rgb(255, 234, 172));
-        DrawGradient(0, u, w_, v, Rgb(255, 215, 103), Rgb(255, 228, 153));
-        break;
-    case Down:
+    if (state == Normal) {
+        FillButton(b_);
+        halves(A(S(b_, 0.09f), kWhite), A(S(b_, 0.07f), b_), b_, S(b_, 0.03f));
+    } else if (state == Hot) {
+        halves(Rgb(255, 255, 225), Rgb(255, 234, 172), Rgb(255, 215, 103), Rgb(255, 228, 153));
+    } else {
         pressed();
-        break;
-    default:
-        break;
     }
     DrawCaptionAndPicture();
     DrawFrame(0, 0, w_, h_, border);
 }
 
 void lumobuttonPainter::PaintGlass(lumobuttonDrawState state) {
-    const Colour b = TranslateColor(look_.backColor);
     const int half = RoundHalfEven(h_ / 2.0);
-    if (!look_.enabled) {
-        state = Normal;
-    }
-    if (state == Normal || state == Hot) {
-        DrawGradient(0, 0, w_, half, kWhite, b);
-        DrawGradient(0, half, w_, h_, b, b);
-        DrawCaptionAndPicture();
-        DrawFrame(1, 1, w_ - 2, h_, kWhite);
-        DrawFrame(0, 0, w_, h_, S(b, -0.2f));
-        DrawLine(2, h_ - 1, w_ - 2, h_ - 1, S(b, -0.25f));
-    } else if (state == Down) {
-        DrawGradient(0, 0, w_, half, kWhite, S(b, -0.1f));
-        DrawGradient(0, half, w_, h_, S(b, -0.1f), S(b, -0.05f));
-        DrawCaptionAndPicture();
-        DrawFrame(1, 1, w_ - 2, h_, kWhite);
-        DrawFrame(0, 0, w_, h_, S(b, -0.23f));
-        DrawLine(2, h_ - 1, w_ - 2, h_ - 1, S(b, -0.4f));
-    }
-    DrawCorners(S(b, 0.05f));
-    if (look_.parentActive && look_.showFocusRect && (look_.hasFocus || look_.isDefault)) {
-        FocusRect({3, 3, w_ - 3, h_ - 3});
+    const bool down = p_.Enabled && state == Down;
+    const Colour middle = down ? S(b_, -0.1f) : b_;
+    DrawGradient(0, 0, w_, half, kWhite, middle);
+    DrawGradient(0, half, w_, h_, middle, down ? S(b_, -0.05f) : b_);
+    DrawCaptionAndPicture();
+    DrawFrame(1, 1, w_ - 2, h_, kWhite);
+    DrawFrame(0, 0, w_, h_, S(b_, down ? -0.23f : -0.2f));
+    DrawLine(2, h_ - 1, w_ - 2, h_ - 1, S(b_, down ? -0.4f : -0.25f));
+    DrawCorners(S(b_, 0.05f));
+    if (in_.ParentActive && p_.ShowFocusRect && (in_.HasFocus || in_.IsDefault)) {
+        s_.DrawFocusRect({3, 3, w_ - 3, h_ - 3});
     }
 }
 
 void lumobuttonPainter::PaintTopBand(lumobuttonDrawState state) {
-    const Colour b = TranslateColor(look_.backColor);
-    struct Look {
-        Colour fill, bandFrom, lowerFrom, lowerTo, border, corners;
-    };
-    Look look;
-    if (!look_.enabled) {
-        look = {
-            b,           S(A(b, kWhite), 0.05f), S(b, -0.02f), A(kWhite, S(b, 0.08f)), S(b, -0.2f),
-            S(b, -0.23f)};
-    } else if (state == Normal) {
-        look = {S(b, -0.03f),          S(A(b, kWhite), 0.1f), S(b, -0.05f),
-                A(kWhite, S(b, 0.1f)), S(b, -0.33f),          S(b, -0.36f)};
-    } else if (state == Hot) {
-        look = {S(b, -0.03f),          S(A(b, kWhite), 0.15f), S(b, -0.05f),
-                A(kWhite, S(b, 0.2f)), S(b, -0.28f),           S(b, -0.36f)};
-    } else if (state == Down) {
-        look = {S(b, -0.03f),           S(A(b, kWhite), 0.1f), S(b, -0.08f),
-                A(kWhite, S(b, 0.05f)), S(b, -0.36f),          S(b, -0.36f)};
-    } else {
-        return;
-    }
-    FillButton(look.fill);
-    DrawGradient(0, 0, w_, 5, look.bandFrom, b);
-    DrawGradient(0, 6, w_, h_ - 1, look.lowerFrom, look.lowerTo);
+    // The shifts of the band, the lower gradient's ends, the border and the corners: disabled,
+    // then normal, hot and pressed.
+    static constexpr float kShifts[4][5] = {{0.05f, -0.02f, 0.08f, -0.2f, -0.23f},
+                                            {0.1f, -0.05f, 0.1f, -0.33f, -0.36f},
+                                            {0.15f, -0.05f, 0.2f, -0.28f, -0.36f},
+                                            {0.1f, -0.08f, 0.05f, -0.36f, -0.36f}};
+    const float* f = kShifts[p_.Enabled ? state + 1 : 0];
+    FillButton(p_.Enabled ? S(b_, -0.03f) : b_);
+    DrawGradient(0, 0, w_, 5, S(A(b_, kWhite), f[0]), b_);
+    DrawGradient(0, 6, w_, h_ - 1, S(b_, f[1]), A(kWhite, S(b_, f[2])));
     DrawCaptionAndPicture();
-    DrawFrame(0, 0, w_, h_, look.border);
-    DrawCorners(look.corners);
+    DrawFrame(0, 0, w_, h_, S(b_, f[3]));
+    DrawCorners(S(b_, f[4]));
 }
 
 } // namespace rewrix

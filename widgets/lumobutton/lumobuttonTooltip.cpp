@@ -3,28 +3,27 @@
 #include "widgets/lumobutton/lumobutton.h"
 
 #include "toolkit/TooltipWindow.h"
-#include "widgets/lumobutton/ButtonColors.h"
 
 namespace rewrix {
 
 void lumobutton::CreateTooltip() {
-    if (!Enabled_ || state_.PopupClosedOver || state_.DrawState == Down) {
+    if (!p_.Enabled || state_.PopupClosedOver || state_.DrawState == Down) {
         return;
     }
     TipWindow_.reset();
     TooltipOptions options;
-    options.text = ToolTip_;
+    options.text = p_.ToolTip;
     // A title-less tip shows no icon either.
-    if (!TooltipTitle_.isEmpty()) {
-        options.title = TooltipTitle_;
-        options.icon = ToolTipIcon_;
+    if (!p_.TooltipTitle.isEmpty()) {
+        options.title = p_.TooltipTitle;
+        options.icon = p_.ToolTipIcon;
     }
-    options.balloon = ToolTipType_ == 1;
+    options.balloon = p_.ToolTipType == 1;
     options.rightToLeft = state_.TipRightToLeft;
     options.maxWidth = 240;
     // 0 (black) means the desktop's tooltip colours.
-    if (TooltipBackColor_ != 0) {
-        options.backColour = TranslateColor(TooltipBackColor_);
+    if (p_.TooltipBackColor != 0) {
+        options.backColour = TranslateColor(p_.TooltipBackColor);
     }
     TipWindow_ = std::make_unique<TooltipWindow>(&site_, options);
 }

@@ -7,8 +7,8 @@
 #include "toolkit/PropertyBag.h"
 #include "toolkit/Surface.h"
 #include "toolkit/SystemColours.h"
-#include "widgets/lumobutton/ButtonColors.h"
 #include "widgets/lumobutton/lumobutton.h"
+#include "widgets/lumobutton/lumobuttonValues.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "widgets/lumobutton/AccessKey.h"
+#include "widgets/lumobutton/lumobuttonValues.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,4 @@
-#include "widgets/lumobutton/ButtonColors.h"
-#include "widgets/lumobutton/StyleColors.h"
+#include "widgets/lumobutton/lumobuttonValues.h"
 
 #include "toolkit/SystemColours.h"
 

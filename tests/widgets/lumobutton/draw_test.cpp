@@ -1,6 +1,6 @@
 #include "PaintedButton.h"
-#include "widgets/lumobutton/CaptionPrefix.h"
 #include "widgets/lumobutton/lumobuttonPainter.h"
+#include "widgets/lumobutton/lumobuttonValues.h"
 
 #include <gtest/gtest.h>
 
