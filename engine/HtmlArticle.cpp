@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include <future>
 #include <gumbo.h>
 #include <memory>
+#include <new>
 #include <system_error>
 
 namespace rewrix::engine {
@@ -61,17 +63,94 @@ std::size_t HighBits(uint64_t v) {
     return static_cast<std::size_t>(((v >> 7) * 0x0101010101010101ull) >> 56);
 }
 
-struct Utf8Source {
-    // Offsets are mapped back through a sparse table: for every kBlock bytes,
-    // the UTF-16 length of the characters that start before the block; within
-    // a block the characters' lead bytes are counted.
+// What the parser reads, and the way back from its positions to the
+// source's. Either the source in UTF-8, or, when only the structure is
+// wanted, the source with every stretch of non-ASCII characters written as
+// one "_": the tokenizer and the tree builder treat any such character as
+// they treat "_" (not a blank, letter, digit or markup character), and
+// neither counts them, so the tree is the same, on a third of the bytes for
+// Chinese prose. Only the decoded text differs, which that parse never reads.
+struct ParserInput {
+    enum class Form { Utf8, Collapsed };
+
+    // Utf8: for every kBlock bytes, the UTF-16 length of the characters that
+    // start before the block; within a block the characters' lead bytes are
+    // counted.
     static constexpr std::size_t kBlock = 64;
 
     std::string bytes;
-    std::vector<uint32_t> blockUnits; // one per kBlock bytes
-    std::size_t units = 0;            // the whole text's length in UTF-16
+    Form form;
+    std::vector<uint32_t> blockUnits; // Utf8: one per kBlock bytes
+    // Collapsed: where each "_" that stands for a stretch is, how many more
+    // units than bytes the source holds up to and including it, and for
+    // every kBlock bytes the first stretch at or after the block's start.
+    std::vector<uint32_t> stretchAt;
+    std::vector<uint32_t> unitsAhead;
+    std::vector<uint32_t> blockStretch;
+    std::size_t units = 0; // the whole source's length in UTF-16
 
-    explicit Utf8Source(std::u16string_view text) : units(text.size()) {
+    ParserInput(std::u16string_view text, Form f) : form(f), units(text.size()) {
+        if (form == Form::Utf8) {
+            Encode(text);
+        } else {
+            Collapse(text);
+        }
+    }
+
+    bool Holds(const char* p) const {
+        return p >= bytes.data() && p <= bytes.data() + bytes.size();
+    }
+
+    // A position inside a character maps to the character's start.
+    std::size_t At(const char* p) const {
+        auto b = static_cast<std::size_t>(p - bytes.data());
+        if (b >= bytes.size()) {
+            return units;
+        }
+        if (form == Form::Collapsed) {
+            std::size_t before = blockStretch[b / kBlock]; // stretches before b
+            while (before < stretchAt.size() && stretchAt[before] < b) {
+                ++before;
+            }
+            return b + (before == 0 ? 0 : unitsAhead[before - 1]);
+        }
+        const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+        while (b > 0 && (data[b] & 0xC0) == 0x80) {
+            --b;
+        }
+        std::size_t at = blockUnits[b / kBlock];
+        std::size_t q = b - b % kBlock;
+        // Eight bytes at a time: each byte but a continuation byte starts a
+        // character, and a lead byte of four (0xF0 and up) starts two units.
+        constexpr uint64_t kHigh = 0x8080808080808080ull;
+        for (; q + 8 <= b; q += 8) {
+            uint64_t v;
+            std::memcpy(&v, data + q, sizeof v);
+            const uint64_t continuation = v & kHigh & ~(v << 1);
+            const uint64_t four = v & (v << 1) & (v << 2) & (v << 3) & kHigh;
+            at += 8 - HighBits(continuation) + HighBits(four);
+        }
+        for (; q < b; ++q) {
+            if ((data[q] & 0xC0) != 0x80) {
+                at += data[q] >= 0xF0 ? 2 : 1;
+            }
+        }
+        return at;
+    }
+    std::size_t AtByte(std::size_t b) const { return At(bytes.data() + b); }
+
+    // The piece's range; false when it is not in the source.
+    bool Range(const GumboStringPiece& piece, SourceRange& range) const {
+        if (piece.data == nullptr || piece.length == 0 || !Holds(piece.data) ||
+            !Holds(piece.data + piece.length)) {
+            return false;
+        }
+        range = {At(piece.data), At(piece.data + piece.length)};
+        return true;
+    }
+
+private:
+    void Encode(std::u16string_view text) {
         bytes.resize(text.size() * 3);
         blockUnits.reserve(text.size() * 3 / kBlock + 1);
         char* const first = bytes.data();
@@ -114,49 +193,34 @@ struct Utf8Source {
         bytes.resize(static_cast<std::size_t>(out - first));
     }
 
-    bool Holds(const char* p) const {
-        return p >= bytes.data() && p <= bytes.data() + bytes.size();
-    }
-
-    // A position inside a character maps to the character's start.
-    std::size_t At(const char* p) const {
-        auto b = static_cast<std::size_t>(p - bytes.data());
-        if (b >= bytes.size()) {
-            return units;
-        }
-        const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-        while (b > 0 && (data[b] & 0xC0) == 0x80) {
-            --b;
-        }
-        std::size_t at = blockUnits[b / kBlock];
-        std::size_t q = b - b % kBlock;
-        // Eight bytes at a time: each byte but a continuation byte starts a
-        // character, and a lead byte of four (0xF0 and up) starts two units.
-        constexpr uint64_t kHigh = 0x8080808080808080ull;
-        for (; q + 8 <= b; q += 8) {
-            uint64_t v;
-            std::memcpy(&v, data + q, sizeof v);
-            const uint64_t continuation = v & kHigh & ~(v << 1);
-            const uint64_t four = v & (v << 1) & (v << 2) & (v << 3) & kHigh;
-            at += 8 - HighBits(continuation) + HighBits(four);
-        }
-        for (; q < b; ++q) {
-            if ((data[q] & 0xC0) != 0x80) {
-                at += data[q] >= 0xF0 ? 2 : 1;
+    void Collapse(std::u16string_view text) {
+        bytes.resize(text.size());
+        char* out = bytes.data();
+        uint32_t ahead = 0;
+        for (std::size_t i = 0; i < text.size();) {
+            if (text[i] < 0x80) {
+                *out++ = static_cast<char>(text[i++]);
+                continue;
             }
+            std::size_t end = i + 1;
+            while (end < text.size() && text[end] >= 0x80) {
+                ++end;
+            }
+            stretchAt.push_back(static_cast<uint32_t>(out - bytes.data()));
+            ahead += static_cast<uint32_t>(end - i - 1);
+            unitsAhead.push_back(ahead);
+            *out++ = '_';
+            i = end;
         }
-        return at;
-    }
-    std::size_t AtByte(std::size_t b) const { return At(bytes.data() + b); }
-
-    // The piece's range; false when it is not in the source.
-    bool Range(const GumboStringPiece& piece, SourceRange& range) const {
-        if (piece.data == nullptr || piece.length == 0 || !Holds(piece.data) ||
-            !Holds(piece.data + piece.length)) {
-            return false;
+        bytes.resize(static_cast<std::size_t>(out - bytes.data()));
+        blockStretch.reserve(bytes.size() / kBlock + 1);
+        std::size_t stretch = 0;
+        for (std::size_t block = 0; block < bytes.size(); block += kBlock) {
+            while (stretch < stretchAt.size() && stretchAt[stretch] < block) {
+                ++stretch;
+            }
+            blockStretch.push_back(static_cast<uint32_t>(stretch));
         }
-        range = {At(piece.data), At(piece.data + piece.length)};
-        return true;
     }
 };
 
@@ -408,33 +472,76 @@ Scan ScanSource(std::u16string_view s) {
 // ---------------------------------------------------------------------------
 // The tree.
 
-struct GumboDeleter {
-    void operator()(GumboOutput* output) const {
-        gumbo_destroy_output(&kGumboDefaultOptions, output);
-    }
-};
-using GumboTree = std::unique_ptr<GumboOutput, GumboDeleter>;
-
-// The parser reads some of the memory it allocates before writing it (for
-// table and misnested markup), so that its tree would depend on what that
-// memory last held: it gets its memory zeroed, and the same source always
+// The parser's memory: handed out in order from large zeroed blocks and
+// given back all at once with the tree. The parser makes a hundred thousand
+// small allocations for a long article and frees many of them again; one
+// by one, that costs more than its own parse.
+//
+// Zeroed, because the parser reads some of the memory it allocates before
+// writing it (for table and misnested markup), so that its tree would
+// depend on what that memory last held; zeroed, the same source always
 // gives the same tree.
-void* ZeroedMemory(void*, std::size_t size) {
-    return std::calloc(1, size);
+class ParserMemory {
+public:
+    void* Allocate(std::size_t size) {
+        constexpr std::size_t kAlign = alignof(std::max_align_t);
+        size = (size + kAlign - 1) / kAlign * kAlign;
+        if (size > left_) {
+            blockSize_ = std::min(blockSize_ * 2, kLargestBlock);
+            const std::size_t block = std::max(blockSize_, size);
+            auto* memory = static_cast<char*>(std::calloc(1, block));
+            if (memory == nullptr) {
+                throw std::bad_alloc();
+            }
+            blocks_.emplace_back(memory);
+            next_ = memory;
+            left_ = block;
+        }
+        void* memory = next_;
+        next_ += size;
+        left_ -= size;
+        return memory;
+    }
+
+private:
+    static constexpr std::size_t kLargestBlock = 1024 * 1024;
+    struct Free {
+        void operator()(char* memory) const { std::free(memory); }
+    };
+    std::vector<std::unique_ptr<char, Free>> blocks_;
+    std::size_t blockSize_ = 32 * 1024;
+    char* next_ = nullptr;
+    std::size_t left_ = 0;
+};
+
+void* AllocateFrom(void* memory, std::size_t size) {
+    return static_cast<ParserMemory*>(memory)->Allocate(size);
 }
 
-void FreeMemory(void*, void* memory) {
-    std::free(memory);
-}
+void KeepUntilDone(void*, void*) {}
 
+// A parse's output with the memory it lives in.
+struct GumboTree {
+    std::unique_ptr<ParserMemory> memory;
+    GumboOutput* output = nullptr;
+
+    explicit operator bool() const { return output != nullptr; }
+    const GumboOutput* operator->() const { return output; }
+};
+
+// The parser cannot report running out of memory: a failed allocation
+// throws through it, and takes its memory along.
 GumboTree Parse(const char* data, std::size_t size, GumboTag context) {
+    GumboTree tree{std::make_unique<ParserMemory>()};
     GumboOptions options = kGumboDefaultOptions;
-    options.allocator = &ZeroedMemory;
-    options.deallocator = &FreeMemory;
+    options.allocator = &AllocateFrom;
+    options.deallocator = &KeepUntilDone;
+    options.userdata = tree.memory.get();
     options.fragment_context = context;
     options.fragment_namespace = GUMBO_NAMESPACE_HTML;
     options.max_errors = 0; // we never read them
-    return GumboTree(gumbo_parse_with_options(&options, data, size));
+    tree.output = gumbo_parse_with_options(&options, data, size);
+    return tree;
 }
 
 bool IsElement(const GumboNode* node) {
@@ -456,25 +563,26 @@ const GumboNode* Child(const GumboNode* node, unsigned i) {
     return static_cast<const GumboNode*>(Children(node).data[i]);
 }
 
-// The element's name in lower case, also for elements the parser does not know.
-std::u16string TagName(const GumboNode* node) {
+// The element's name in lower case, also for elements the parser does not
+// know: those are read off the source, as the tokenizer reads a tag name.
+std::u16string TagName(const GumboNode* node, const ParserInput& input,
+                       std::u16string_view source) {
     const GumboElement& e = node->v.element;
+    std::u16string name;
     if (e.tag != GUMBO_TAG_UNKNOWN) {
-        std::u16string name;
         for (const char* p = gumbo_normalized_tagname(e.tag); *p != 0; ++p) {
             name.push_back(static_cast<char16_t>(*p));
         }
         return name;
     }
-    GumboStringPiece piece = e.original_tag;
-    if (piece.data == nullptr || piece.length == 0) {
-        return {};
+    SourceRange tag;
+    if (!input.Range(e.original_tag, tag) || tag.Size() < 2 || source[tag.begin] != u'<') {
+        return name;
     }
-    gumbo_tag_from_original_text(&piece);
-    std::u16string name;
-    for (std::size_t i = 0; i < piece.length; ++i) {
-        name.push_back(
-            AsciiLower(static_cast<char16_t>(static_cast<unsigned char>(piece.data[i]))));
+    std::size_t at = tag.begin + (source[tag.begin + 1] == u'/' ? 2 : 1);
+    for (; at < tag.end && !IsHtmlBlank(source[at]) && source[at] != u'/' && source[at] != u'>';
+         ++at) {
+        name.push_back(source[at] == 0 ? u'\uFFFD' : AsciiLower(source[at]));
     }
     return name;
 }
@@ -738,10 +846,13 @@ HtmlArticle::HtmlArticle(std::u16string_view source, Parts parts, Threads thread
 
 void HtmlArticle::Build(Parts parts, Threads threads, const SpareWork& spare) {
     // A long source is converted for the parser while it is scanned.
-    std::future<Utf8Source> converted;
+    const ParserInput::Form form =
+        parts == Parts::Structure ? ParserInput::Form::Collapsed : ParserInput::Form::Utf8;
+    std::future<ParserInput> converted;
     if (threads == Threads::Two && source_.size() >= kTwoThreadsFrom / 3) {
         try {
-            converted = std::async(std::launch::async, [this] { return Utf8Source(source_); });
+            converted =
+                std::async(std::launch::async, [this, form] { return ParserInput(source_, form); });
         } catch (const std::system_error&) {
             // No thread to be had: converted below.
         }
@@ -751,7 +862,7 @@ void HtmlArticle::Build(Parts parts, Threads threads, const SpareWork& spare) {
         throw HtmlArticleError("the HTML nests deeper than " + std::to_string(kMaxNesting) +
                                " elements");
     }
-    const Utf8Source utf8 = converted.valid() ? converted.get() : Utf8Source(source_);
+    const ParserInput utf8 = converted.valid() ? converted.get() : ParserInput(source_, form);
     article_ = {0, source_.size()};
     std::size_t byteBegin = 0;
     std::size_t byteEnd = utf8.bytes.size();
@@ -893,7 +1004,7 @@ void HtmlArticle::Build(Parts parts, Threads threads, const SpareWork& spare) {
             element.name = Known().names[tag];
             element.traits = Known().traits[tag];
         } else {
-            element.name = unknownNames.emplace_back(TagName(node));
+            element.name = unknownNames.emplace_back(TagName(node, utf8, source_));
             element.traits = TraitsOf(element.name);
         }
         return element;
@@ -1290,18 +1401,6 @@ void HtmlArticle::Build(Parts parts, Threads threads, const SpareWork& spare) {
     }
     if (spareDone.valid()) {
         spareDone.get();
-        // A tree this long takes a while to free, node by node: the second
-        // thread does it while the caller goes on (the destructor waits).
-        try {
-            cleanup_ = std::async(std::launch::async, [first = std::move(fragment),
-                                                       last = std::move(second)]() mutable {
-                first.reset();
-                last.reset();
-            });
-        } catch (const std::system_error&) {
-            // No thread to be had: the trees are freed here.
-        }
     }
 }
-
 } // namespace rewrix::engine

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <future>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -139,7 +138,6 @@ private:
     std::vector<Attribute> attributes_;
     std::vector<SourceRange> pieces_;
     std::vector<Block> blocks_;
-    std::future<void> cleanup_; // freeing the parser's trees, if still going
 };
 
 // HTML's blanks: space, tab, LF, FF and CR.

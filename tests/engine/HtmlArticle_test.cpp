@@ -192,8 +192,9 @@ TEST(HtmlArticle, EscapesTextForHtml) {
 
 namespace {
 
-// Everything an article finds, written out to be compared.
-std::vector<std::string> Findings(const HtmlArticle& a) {
+// Everything an article finds, written out to be compared; with `structure`
+// only what the structure parse finds.
+std::vector<std::string> Findings(const HtmlArticle& a, bool structure = false) {
     auto range = [](const SourceRange& r) {
         return std::to_string(r.begin) + "-" + std::to_string(r.end);
     };
@@ -210,6 +211,9 @@ std::vector<std::string> Findings(const HtmlArticle& a) {
             block += " " + std::to_string(end);
         }
         out.push_back(block);
+    }
+    if (structure) {
+        return out;
     }
     for (const HtmlArticle::Attribute& at : a.Attributes()) {
         out.push_back("attribute " + range(at.nameRange) + " " + range(at.value) + " " +
@@ -268,6 +272,95 @@ TEST(HtmlArticle, LongFragmentsFindWhatOneParseFinds) {
             const HtmlArticle one(html, HtmlArticle::Parts::All, HtmlArticle::Threads::One);
             const HtmlArticle two(html, HtmlArticle::Parts::All, HtmlArticle::Threads::Two);
             EXPECT_EQ(Findings(two), Findings(one));
+            const HtmlArticle structure(html, HtmlArticle::Parts::Structure,
+                                        HtmlArticle::Threads::Two);
+            EXPECT_EQ(Findings(structure, true), Findings(one, true));
         }
+    }
+}
+
+// The structure alone is found from a cheaper parse, in which every
+// stretch of non-ASCII characters stands as one character: whatever state
+// the tokenizer is in when such a stretch comes (a tag's name, an
+// attribute, a character reference, a comment, raw text, a table's text)
+// and whatever those characters are (blanks of other scripts, controls,
+// noncharacters, surrogates, a byte order mark), it must find what the
+// full parse finds.
+TEST(HtmlArticle, TheStructureIsTheFullParses) {
+    const std::u16string lone(1, char16_t{0xD800}); // half a surrogate pair
+    const std::vector<std::u16string> pieces = {
+        u"<p>甲。乙。</p>",
+        u"<中>甲</中>",
+        u"</中>",
+        u"<!中>",
+        u"<?中?>",
+        u"<p中 class=a>甲。乙。</p中>",
+        u"<x中y>甲。</x中y>",
+        u"<x中y>甲。</x中y >",
+        u"<div 中=1 a中b=\"中\" c=中 d='中'>甲。乙。</div>",
+        u"&中;",
+        u"&amp中",
+        u"&#中;",
+        u"&#x中;",
+        u"&lowbar;_",
+        u"&中&amp;中&#12290;中。",
+        u"<!--中-->",
+        u"<!-中->",
+        u"<!--中--!>",
+        u"<!DOCTYPE 中>",
+        u"<script><!--中<script>中</script>中</script>",
+        u"<textarea></textarea中>甲</textarea>",
+        u"<title>中</title中></title>",
+        u"<table>中<tr><td>甲。</td></tr>乙</table>",
+        u"<table> \u3000<tr><td>甲</td></tr></table>",
+        u"<table><tr>\u00A0<td>甲</td></tr></table>",
+        u"\uFEFF<p>甲。</p>",
+        u"<p>\uFEFF甲\u0085乙\uFDD0丙" + lone + u"丁\U0001F600戊\uFFFD。己。</p>",
+        u"<p>甲\0乙。丙。</p>",
+        u"<pre>\n中。甲。</pre>",
+        u"<select>中<option>甲</select>",
+        u"<svg><中/>甲</svg>",
+        u"<math><mi>中</mi></math>",
+        u"<a href=1>中<a href=2>乙。</a>丙。</a>",
+        u"<b>中<p>乙。</b>丙。</p>",
+        u"<ul><li>甲。<li>乙。</ul>",
+        u"<h2>甲。</h2中>乙。",
+        u"<p>甲<br中>乙。丙。</p>",
+        u"中 \t\r\n",
+        u"\r\n",
+    };
+    for (const std::u16string& piece : pieces) {
+        for (const std::u16string& html :
+             {piece, u"<div>甲。" + piece + u"乙。</div>", u"<p>前。</p>" + piece + u"<p>后。</p>",
+              u"<!DOCTYPE html><html><body>" + piece + u"</body></html>"}) {
+            SCOPED_TRACE(std::string(html.begin(), html.end()));
+            const HtmlArticle all(html, HtmlArticle::Parts::All, HtmlArticle::Threads::One);
+            const HtmlArticle structure(html, HtmlArticle::Parts::Structure,
+                                        HtmlArticle::Threads::One);
+            EXPECT_EQ(Findings(structure, true), Findings(all, true));
+        }
+    }
+    // Random mixtures of the same material.
+    const std::vector<std::u16string> bits = {
+        u"<",  u">",    u"</", u"/",      u"=",      u"\"",     u"'",      u"&",   u";",
+        u"#",  u"x",    u"-",  u"!",      u"?",      u" ",      u"\r\n",   u"\t",  u"p",
+        u"b",  u"td",   u"tr", u"table",  u"li",     u"div",    u"script", u"pre", u"a",
+        u"中", u"甲乙", u"。", u"\u3000", u"\uFEFF", u"\u0085", lone,      u"_",   u"amp",
+    };
+    uint32_t state = 12345;
+    auto next = [&state](uint32_t n) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) % n;
+    };
+    for (int round = 0; round < 3000; ++round) {
+        std::u16string html;
+        const uint32_t length = 1 + next(40);
+        for (uint32_t k = 0; k < length; ++k) {
+            html += next(3) == 0 ? pieces[next(pieces.size())] : bits[next(bits.size())];
+        }
+        SCOPED_TRACE(std::string(html.begin(), html.end()));
+        const HtmlArticle all(html, HtmlArticle::Parts::All, HtmlArticle::Threads::One);
+        const HtmlArticle structure(html, HtmlArticle::Parts::Structure, HtmlArticle::Threads::One);
+        ASSERT_EQ(Findings(structure, true), Findings(all, true));
     }
 }
