@@ -206,7 +206,10 @@ private:
     void ClearOptionSiblings();
     void ShowDropDownMenu();
     void CreateTooltip();
-    void FocusNeighbour(bool next);
+    // Check buttons toggle, option buttons set themselves and clear their siblings.
+    void ToggleValue();
+    // Ends a press and the focus along with it.
+    void DropPress();
     void RunResize();
     void mFont_FontChanged(const QString& PropertyName);
 

@@ -1,11 +1,17 @@
-// How the button answers the mouse, the keys, the focus, its access key and
-// the activation of its window: the draw state, the modes and the events.
+// How the button answers the mouse, the keys, the focus, its access key and the activation of
+// its window: the draw state, the modes, the events, the drop-down menu a button can carry
+// instead of clicking, and its own tooltip, made afresh each time the button turns hot.
 
 #include "widgets/lumobutton/lumobutton.h"
 
 #include "toolkit/ControlSite.h"
 #include "toolkit/Events.h"
+#include "toolkit/PopupMenu.h"
 #include "toolkit/Surface.h"
+#include "toolkit/TooltipWindow.h"
+
+#include <iterator>
+#include <utility>
 
 namespace rewrix {
 
@@ -14,25 +20,39 @@ namespace {
 constexpr int kCheckMode = 1;
 constexpr int kOptionMode = 2;
 
+// Where each PopupAlign value opens the menu: at which corner of the button, and what it does
+// to the menu's alignment flags.
+struct MenuPlacement {
+    bool right;
+    bool bottom;
+    enum Change { Keep, Replace, SetRightAlign } change;
+    int flags;
+};
+constexpr MenuPlacement kPlacements[] = {
+    {false, true, MenuPlacement::Keep, 0},                                      // below
+    {false, false, MenuPlacement::Replace, PopupBottomAlign},                   // above
+    {false, false, MenuPlacement::SetRightAlign, 0},                            // to the left
+    {true, false, MenuPlacement::Keep, 0},                                      // to the right
+    {false, false, MenuPlacement::Replace, PopupBottomAlign | PopupRightAlign}, // above, left
+    {false, true, MenuPlacement::SetRightAlign, 0},                             // below, left
+    {true, false, MenuPlacement::Replace, PopupBottomAlign},                    // above, right
+    {true, true, MenuPlacement::Keep, 0},                                       // below, right
+};
+
 } // namespace
 
 void lumobutton::RaiseEvent(int number) {
+    using E = lumobuttonEvents;
+    static constexpr std::pair<int, void (E::*)()> kSignals[] = {
+        {E::ClickEvent, &E::Click},
+        {E::DblClickEvent, &E::DblClick},
+        {E::MouseEnterEvent, &E::MouseEnter},
+        {E::MouseLeaveEvent, &E::MouseLeave}};
     emit events_.EventRaised(number);
-    switch (number) {
-    case lumobuttonEvents::ClickEvent:
-        emit events_.Click();
-        break;
-    case lumobuttonEvents::DblClickEvent:
-        emit events_.DblClick();
-        break;
-    case lumobuttonEvents::MouseEnterEvent:
-        emit events_.MouseEnter();
-        break;
-    case lumobuttonEvents::MouseLeaveEvent:
-        emit events_.MouseLeave();
-        break;
-    default:
-        break;
+    for (const auto& [n, signal] : kSignals) {
+        if (n == number) {
+            emit(events_.*signal)();
+        }
     }
 }
 
@@ -141,12 +161,9 @@ void lumobutton::MouseUp(int button, int shift, int x, int y) {
         }
         const Surface& surface = site_.GetSurface();
         if (x > 0 && y > 0 && x < surface.Width() && y < surface.Height()) {
+            ToggleValue();
             if (p_.Mode == kCheckMode) {
-                p_.Value = !p_.Value;
                 Redraw();
-            } else if (p_.Mode == kOptionMode) {
-                ClearOptionSiblings();
-                p_.Value = true;
             }
             state_.DrawState = Normal;
             Redraw();
@@ -197,12 +214,7 @@ void lumobutton::KeyDown(int keyCode, int shift) {
             // A held key repeats; only the first press toggles.
             if (!state_.SpaceHeld) {
                 state_.SpaceHeld = true;
-                if (p_.Mode == kCheckMode) {
-                    p_.Value = !p_.Value;
-                } else if (p_.Mode == kOptionMode) {
-                    ClearOptionSiblings();
-                    p_.Value = true;
-                }
+                ToggleValue();
             }
             SetDrawState(Down);
         }
@@ -212,11 +224,11 @@ void lumobutton::KeyDown(int keyCode, int shift) {
         break;
     case KeyLeft:
     case rewrix::KeyUp:
-        FocusNeighbour(false);
+        site_.MoveFocus(false);
         break;
     case KeyRight:
     case rewrix::KeyDown:
-        FocusNeighbour(true);
+        site_.MoveFocus(true);
         break;
     default:
         if (state_.SpaceHeld) {
@@ -261,23 +273,15 @@ void lumobutton::AccessKeyPress(int key) {
         state_.SpaceHeld = false;
         state_.MouseHeld = false;
     }
-    if (p_.Mode == kCheckMode) {
-        // As the default or cancel button a check button does not toggle.
+    if (p_.Mode == kCheckMode || p_.Mode == kOptionMode) {
+        // As the default or cancel button a check or option button does not toggle.
         if (key == KeyEscape || key == KeyReturn) {
             return;
         }
-        const bool was = p_.Value;
-        p_.Value = !p_.Value;
-        if (was) {
+        if (p_.Mode == kCheckMode && p_.Value) {
             state_.DrawState = Normal;
         }
-        Redraw();
-    } else if (p_.Mode == kOptionMode) {
-        if (key == KeyEscape || key == KeyReturn) {
-            return;
-        }
-        ClearOptionSiblings();
-        p_.Value = true;
+        ToggleValue();
         Redraw();
     }
     ProcessPendingEvents();
@@ -289,13 +293,7 @@ void lumobutton::GotFocus() {
 }
 
 void lumobutton::LostFocus() {
-    // A space press in progress held the mouse; it ends with the focus.
-    if (state_.SpaceHeld && site_.HasMouseCapture()) {
-        site_.SetMouseCapture(false);
-    }
-    state_.HasFocus = false;
-    state_.MouseHeld = false;
-    state_.SpaceHeld = false;
+    DropPress();
     state_.DrawState = state_.ParentActive && state_.CursorInside ? Hot : Normal;
     Redraw();
     if (state_.IsDefault) {
@@ -332,15 +330,19 @@ void lumobutton::ParentActivationChanged(bool active) {
         }
         return;
     }
-    if (state_.SpaceHeld && site_.HasMouseCapture()) {
-        site_.SetMouseCapture(false);
-    }
-    state_.MouseHeld = false;
-    state_.SpaceHeld = false;
-    state_.HasFocus = false;
+    DropPress();
     state_.ParentActive = false;
     state_.DrawState = Normal;
     Redraw();
+}
+
+void lumobutton::ToggleValue() {
+    if (p_.Mode == kCheckMode) {
+        p_.Value = !p_.Value;
+    } else if (p_.Mode == kOptionMode) {
+        ClearOptionSiblings();
+        p_.Value = true;
+    }
 }
 
 void lumobutton::ClearOptionSiblings() {
@@ -354,8 +356,92 @@ void lumobutton::ClearOptionSiblings() {
     }
 }
 
-void lumobutton::FocusNeighbour(bool next) {
-    site_.MoveFocus(next);
+void lumobutton::DropPress() {
+    // A space press in progress held the mouse; it ends with the focus.
+    if (state_.SpaceHeld && site_.HasMouseCapture()) {
+        site_.SetMouseCapture(false);
+    }
+    state_.HasFocus = false;
+    state_.MouseHeld = false;
+    state_.SpaceHeld = false;
+}
+
+void lumobutton::SetPopupMenu(PopupMenu* menu, int Align, int Flags, PopupMenuItem* DefaultMenu) {
+    if (!menu) {
+        return;
+    }
+    PopupMenuRef_ = menu;
+    state_.PopupAlign = Align;
+    state_.PopupFlags = Flags;
+    PopupDefault_ = DefaultMenu;
+    state_.PopupAttached = true;
+}
+
+void lumobutton::UnsetPopupMenu() {
+    PopupMenuRef_ = nullptr;
+    PopupDefault_ = nullptr;
+    state_.PopupAttached = false;
+    state_.PopupClosedOver = false;
+}
+
+void lumobutton::ShowDropDownMenu() {
+    RefreshPaintSize();
+    state_.PopupOpen = true;
+    const int w = state_.PaintWidth;
+    const int h = state_.PaintHeight;
+    int& flags = state_.PopupFlags;
+    const auto align = static_cast<std::size_t>(state_.PopupAlign);
+    if (state_.PopupAlign < 0 || align >= std::size(kPlacements)) {
+        state_.PopupOpen = false;
+        return;
+    }
+    const MenuPlacement& place = kPlacements[align];
+    const Point anchor{place.right ? w : 0, place.bottom ? h : 0};
+    // The flags a placement forces stay for the next opening. Opening to the left sets the
+    // right-align bit rather than adding it, so that a second opening does not turn it into
+    // another flag.
+    if (place.change == MenuPlacement::Replace) {
+        flags = place.flags;
+    } else if (place.change == MenuPlacement::SetRightAlign) {
+        flags |= PopupRightAlign;
+    }
+    if (PopupMenuRef_) {
+        PopupMenuRef_->Show(site_.MapToScreen(anchor), flags, PopupDefault_);
+    }
+    // The menu is closed now, whatever the notices while it was open said.
+    state_.PopupOpen = false;
+    if (site_.CursorInside()) {
+        state_.PopupClosedOver = true;
+        return;
+    }
+    state_.MouseHeld = false;
+    state_.CursorInside = false;
+    state_.SpaceHeld = false;
+    state_.PopupClosedOver = false;
+    state_.DrawState = Normal;
+    Redraw();
+}
+
+void lumobutton::CreateTooltip() {
+    if (!p_.Enabled || state_.PopupClosedOver || state_.DrawState == Down) {
+        return;
+    }
+    TipWindow_.reset();
+    TooltipOptions options;
+    options.text = p_.ToolTip;
+    // A title-less tip shows no icon either.
+    if (!p_.TooltipTitle.isEmpty()) {
+        options.title = p_.TooltipTitle;
+        options.icon = p_.ToolTipIcon;
+    }
+    options.balloon = p_.ToolTipType == 1;
+    options.rightToLeft = state_.TipRightToLeft;
+    options.maxWidth = 240;
+    // 0 (black) means the desktop's tooltip colours.
+    if (p_.TooltipBackColor != 0) {
+        options.backColour = TranslateColor(p_.TooltipBackColor);
+    }
+    TipWindow_ = std::make_unique<TooltipWindow>(&site_, options);
 }
 
 } // namespace rewrix

@@ -11,23 +11,6 @@
 
 namespace rewrix {
 
-namespace {
-
-// The caption without leading and trailing blanks.
-QString TrimBlanks(const QString& text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' ')) {
-        ++first;
-    }
-    while (last > first && text.at(last - 1) == QLatin1Char(' ')) {
-        --last;
-    }
-    return text.mid(first, last - first);
-}
-
-} // namespace
-
 void lumobuttonPainter::DrawCaptionAndPicture() {
     const lumobuttonDrawState state = drawState_;
     ChoosePicture();
@@ -72,16 +55,10 @@ void lumobuttonPainter::DrawCaptionAndPicture() {
 // the hot one, then to the normal one.
 void lumobuttonPainter::ChoosePicture() {
     const lumobuttonDrawState state = drawState_;
-    PictureRef current;
-    if (state == Down || checked_) {
-        current = p_.PictureDown  ? p_.PictureDown
-                  : p_.PictureHot ? p_.PictureHot
-                                  : p_.PictureNormal;
-    } else if (state == Hot) {
-        current = p_.PictureHot ? p_.PictureHot : p_.PictureNormal;
-    } else {
-        current = p_.PictureNormal;
-    }
+    const PictureRef& hot = p_.PictureHot ? p_.PictureHot : p_.PictureNormal;
+    const PictureRef& current = state == Down || checked_ ? (p_.PictureDown ? p_.PictureDown : hot)
+                                : state == Hot            ? hot
+                                                          : p_.PictureNormal;
     layout_.CurrentPicture = current;
     layout_.PicWidth = current ? PictureObject::HimetricToPixels(current->Width()) : 0;
     layout_.PicHeight = current ? PictureObject::HimetricToPixels(current->Height()) : 0;
@@ -139,39 +116,22 @@ void lumobuttonPainter::MakeRoomForPicture(Rect& c) const {
     const bool centred = p_.CaptionAlign == lumobuttonCaptionAlign::AlignCenter;
     const int pw = layout_.PicWidth;
     const int ph = layout_.PicHeight;
-    switch (p_.PictureAlign) {
-    case P::LeftEdge:
-    case P::LeftOfCaption:
-        if (!centred && c.left < pw + 4) {
-            c.left = pw + 4;
-            c.right += pw + 4;
-        }
-        break;
-    case P::RightEdge:
-    case P::RightOfCaption:
+    const P align = p_.PictureAlign;
+    if ((align == P::LeftEdge || align == P::LeftOfCaption) && !centred && c.left < pw + 4) {
+        c.left = pw + 4;
+        c.right += pw + 4;
+    } else if (align == P::RightEdge || align == P::RightOfCaption) {
         if (c.right > w_ - pw - 4) {
             c.right = w_ - pw - 4;
             c.left -= pw + 4;
         }
-        if (centred) {
-            c = c.Translated(-12, 0);
-        }
-        break;
-    case P::Background:
-        if (centred) {
-            c = c.Translated(-16, 0);
-        }
-        break;
-    case P::TopEdge:
-    case P::TopOfCaption:
+        c = c.Translated(centred ? -12 : 0, 0);
+    } else if (align == P::Background && centred) {
+        c = c.Translated(-16, 0);
+    } else if (align == P::TopEdge || align == P::TopOfCaption) {
         c = c.Translated(0, ph / 2);
-        break;
-    case P::BottomEdge:
-    case P::BottomOfCaption:
+    } else if (align == P::BottomEdge || align == P::BottomOfCaption) {
         c = c.Translated(0, -(ph / 2));
-        break;
-    default:
-        break;
     }
 }
 
@@ -209,7 +169,9 @@ void lumobuttonPainter::LayoutPicture() {
     int top = layout_.PictureRect.top;
     int shift = 8;
     const P align = p_.PictureAlign;
-    if (TrimBlanks(p_.Caption).isEmpty() || align == P::Background) {
+    const bool blank = std::all_of(p_.Caption.begin(), p_.Caption.end(),
+                                   [](QChar c) { return c == QLatin1Char(' '); });
+    if (blank || align == P::Background) {
         left = (w_ - pw) / 2;
         top = middle;
     } else if (align == P::LeftEdge || align == P::LeftOfCaption) {
@@ -268,29 +230,19 @@ void lumobuttonPainter::UnderlineAccessKey(const Rect& box, const QString& text,
 
 void lumobuttonPainter::DrawCaptionEffect() {
     using E = lumobuttonCaptionEffect;
-    const Colour base = b_;
     const Rect& r = layout_.CaptionRect;
-    static constexpr int kCorners[4][2] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
-    switch (p_.CaptionEffects) {
-    case E::CaptionEmbossed:
-        DrawCaptionText(r, ShiftColor(base, 0.14f), -1, -1);
-        break;
-    case E::CaptionEngraved:
-        DrawCaptionText(r, ShiftColor(base, 0.14f), 1, 1);
-        break;
-    case E::CaptionShadowed:
+    const E effect = p_.CaptionEffects;
+    if (effect == E::CaptionEmbossed || effect == E::CaptionEngraved) {
+        const int d = effect == E::CaptionEmbossed ? -1 : 1;
+        DrawCaptionText(r, ShiftColor(b_, 0.14f), d, d);
+    } else if (effect == E::CaptionShadowed) {
         DrawCaptionText(r, TranslateColor(Rgb(192, 192, 192)), 1, 1);
-        break;
-    case E::CaptionGlowLight:
-    case E::CaptionGlowDark: {
-        const float f = p_.CaptionEffects == E::CaptionGlowLight ? 0.1f : -0.1f;
+    } else if (effect == E::CaptionGlowLight || effect == E::CaptionGlowDark) {
+        static constexpr int kCorners[4][2] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
         for (const auto& d : kCorners) {
-            DrawCaptionText(r, ShiftColor(base, f), d[0], d[1]);
+            DrawCaptionText(r, ShiftColor(b_, effect == E::CaptionGlowLight ? 0.1f : -0.1f), d[0],
+                            d[1]);
         }
-        break;
-    }
-    default:
-        break;
     }
     DrawCaptionText(
         r, p_.Enabled ? TranslateColor(foreColor_) : TranslateColor(SystemColourRef(17)), 0, 0);

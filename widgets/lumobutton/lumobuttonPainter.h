@@ -210,11 +210,6 @@ private:
 
     // The pictures. k = -1 draws the picture itself, any other k its silhouette in colour k.
     void DrawPicture(const Rect& r, std::int32_t k);
-    Rect VisibleArea(int x, int y, int& w, int& h, const QImage& source) const;
-    void BlendPicture(int x, int y, int w, int h, const PictureObject& picture, Colour t,
-                      std::int32_t k);
-    void BlendAlphaPicture(int x, int y, int w, int h, const PictureObject& picture,
-                           std::int32_t k);
     void DrawPictureShadow();
     // The opacity a pixel of the picture is drawn with, before its own alpha.
     int PictureOpacity(bool alpha) const;

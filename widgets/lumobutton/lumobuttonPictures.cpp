@@ -24,73 +24,19 @@ std::array<std::uint8_t, 256> MakeTable(int numerator) {
     return table;
 }
 
-// A w × h area as 24-bit rows, each padded to a multiple of four bytes.
-struct Buffer24 {
-    int w = 0;
-    int h = 0;
-    int stride = 0;
-    std::vector<std::uint8_t> bytes;
-    Buffer24(int width, int height)
-        : w(width), h(height), stride((width * 3 + 3) & ~3),
-          bytes(static_cast<size_t>(stride) * static_cast<size_t>(height)) {}
-    std::uint8_t* At(int x, int y) {
-        return bytes.data() + static_cast<size_t>(y) * static_cast<size_t>(stride) +
-               3 * static_cast<size_t>(x);
-    }
-};
-
-// The area must lie on the surface.
-void ReadSurface24(const Surface& surface, int x, int y, Buffer24& d) {
-    const QImage& image = surface.Image();
-    for (int j = 0; j < d.h; ++j) {
-        const int sy = y + j;
-        if (sy < 0 || sy >= image.height()) {
-            continue;
-        }
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(sy));
-        for (int i = 0; i < d.w; ++i) {
-            const int sx = x + i;
-            if (sx < 0 || sx >= image.width()) {
-                continue;
-            }
-            std::uint8_t* p = d.At(i, j);
-            p[0] = static_cast<std::uint8_t>(qBlue(row[sx]));
-            p[1] = static_cast<std::uint8_t>(qGreen(row[sx]));
-            p[2] = static_cast<std::uint8_t>(qRed(row[sx]));
-        }
-    }
-}
-
-void WriteSurface24(Surface& surface, int x, int y, Buffer24& d) {
-    for (int j = 0; j < d.h; ++j) {
-        surface.SetImageRow24(x, y + j, d.w, d.At(0, j));
-    }
-}
-
 std::uint8_t Mix(int a, int source, int destination) {
     return static_cast<std::uint8_t>((a * source + (255 - a) * destination) / 256);
 }
 
-// A blended 24-bit pixel (blue, green, red): opaque sources replace it, others mix into it.
-void PutPixel(std::uint8_t* p, int a, int red, int green, int blue) {
-    if (a >= 255) {
-        p[0] = static_cast<std::uint8_t>(blue);
-        p[1] = static_cast<std::uint8_t>(green);
-        p[2] = static_cast<std::uint8_t>(red);
-    } else {
-        p[0] = Mix(a, blue, p[0]);
-        p[1] = Mix(a, green, p[1]);
-        p[2] = Mix(a, red, p[2]);
-    }
-}
-
 // The surface's pixels in `r`, which lies on the surface, row by row.
 std::vector<Colour> ReadSurface(const Surface& surface, const Rect& r) {
-    std::vector<Colour> out(static_cast<size_t>(r.Width()) * static_cast<size_t>(r.Height()));
-    size_t n = 0;
+    const QImage& image = surface.Image();
+    std::vector<Colour> out;
+    out.reserve(static_cast<size_t>(r.Width()) * static_cast<size_t>(r.Height()));
     for (int y = r.top; y < r.bottom; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = r.left; x < r.right; ++x) {
-            out[n++] = surface.Pixel(x, y);
+            out.push_back(Rgb(qRed(row[x]), qGreen(row[x]), qBlue(row[x])));
         }
     }
     return out;
@@ -123,19 +69,63 @@ const std::array<std::uint8_t, 256>& lumobuttonPainter::DarkerTable() {
     return kTable;
 }
 
+// Only the part of the picture that lies on the surface is read, blended and written back, so a
+// picture whose stored size is out of all proportion costs no more than the button.
 void lumobuttonPainter::DrawPicture(const Rect& r, std::int32_t k) {
     const PictureRef& picture = layout_.CurrentPicture;
-    if (!picture || picture->GetPixels().isNull()) {
+    const int w = layout_.PicWidth;
+    const int h = layout_.PicHeight;
+    if (!picture || picture->GetPixels().isNull() || w == 0 || h == 0) {
+        return;
+    }
+    const QImage& source = picture->GetPixels();
+    const Rect area{r.left, r.top, r.left + (w < 0 ? source.width() : w),
+                    r.top + (h < 0 ? source.height() : h)};
+    const Rect visible = area.Intersected(s_.GetRect());
+    if (visible.IsEmpty()) {
         return;
     }
     const bool icon = picture->GetType() == PictureObject::Type::Icon;
     const Colour t = icon ? TranslateColor(Rgb(192, 192, 192)) : p_.MaskColor;
-    // A bitmap with an alpha channel is the 32-bit kind; any other is blended as 24-bit.
-    if (!icon && picture->HasAlpha()) {
-        BlendAlphaPicture(r.left, r.top, layout_.PicWidth, layout_.PicHeight, *picture, k);
-    } else {
-        BlendPicture(r.left, r.top, layout_.PicWidth, layout_.PicHeight, *picture, t, k);
+    // A bitmap with an alpha channel is the 32-bit kind; any other is blended as 24-bit, through
+    // the transparent colour. A bitmap is taken as it is, from its top-left corner; an icon is
+    // scaled to the area on a canvas of the transparent colour, which starts where the visible
+    // part does.
+    const bool alpha = !icon && picture->HasAlpha();
+    const bool direct = alpha || picture->GetType() == PictureObject::Type::Bitmap;
+    const QImage pixels =
+        direct ? source.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32)
+               : IconCanvas(source, visible.Translated(-r.left, -r.top), area.Width(),
+                            area.Height(), t);
+    const int ox = direct ? visible.left - r.left : 0;
+    const int oy = direct ? visible.top - r.top : 0;
+    const int o = PictureOpacity(alpha);
+    const PixelLook pixel = PictureLook(k);
+    const bool masked = !alpha && p_.UseMaskColor;
+    // The destination as explicit colours; the surface keeps no alpha of its own.
+    std::vector<Colour> d = ReadSurface(s_, visible);
+    const int vw = visible.Width();
+    const int rows = std::min(visible.Height(), pixels.height() - oy);
+    const int columns = std::min(vw, pixels.width() - ox);
+    for (int j = 0; j < rows && o > 0; ++j) {
+        const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(oy + j)) + ox;
+        for (int i = 0; i < columns; ++i) {
+            const int m = alpha ? qAlpha(row[i]) * o / 255 : o;
+            int red = qRed(row[i]);
+            int green = qGreen(row[i]);
+            int blue = qBlue(row[i]);
+            // The surface is 32-bit: the colour it shows for a pixel is the pixel itself.
+            if (m <= 0 || (masked && Rgb(red, green, blue) == t)) {
+                continue;
+            }
+            pixel.Apply(red, green, blue);
+            Colour& p = d[static_cast<size_t>(j) * vw + i];
+            p = m >= 255 ? Rgb(red, green, blue)
+                         : Rgb(Mix(m, red, RedOf(p)), Mix(m, green, GreenOf(p)),
+                               Mix(m, blue, BlueOf(p)));
+        }
     }
+    s_.DrawPixels(visible.left, visible.top, vw, visible.Height(), d.data());
 }
 
 int lumobuttonPainter::PictureOpacity(bool alpha) const {
@@ -187,93 +177,6 @@ inline void lumobuttonPainter::PixelLook::Apply(int& r, int& g, int& b) const {
         g = (*table)[static_cast<size_t>(g)];
         b = (*table)[static_cast<size_t>(b)];
     }
-}
-
-// The part of the area (x, y, w, h) that lies on the surface; a size below 0 is the picture's
-// own. Only that part is read, blended and written back, so a picture whose stored size is out
-// of all proportion costs no more than the button. Empty when nothing of it shows.
-Rect lumobuttonPainter::VisibleArea(int x, int y, int& w, int& h, const QImage& source) const {
-    if (w == 0 || h == 0 || source.isNull()) {
-        return {};
-    }
-    w = w < 0 ? source.width() : w;
-    h = h < 0 ? source.height() : h;
-    return Rect{x, y, x + w, y + h}.Intersected(s_.GetRect());
-}
-
-void lumobuttonPainter::BlendPicture(int x, int y, int w, int h, const PictureObject& picture,
-                                     Colour t, std::int32_t k) {
-    const QImage& source = picture.GetPixels();
-    const Rect visible = VisibleArea(x, y, w, h, source);
-    if (visible.IsEmpty()) {
-        return;
-    }
-    const bool bitmap = picture.GetType() == PictureObject::Type::Bitmap;
-    // A bitmap as it is, from its top-left corner; an icon scaled to the area on a canvas of the
-    // transparent colour, which starts where the buffer does.
-    const QImage pixels = bitmap ? source.convertToFormat(QImage::Format_RGB32)
-                                 : IconCanvas(source, visible.Translated(-x, -y), w, h, t);
-    const int px0 = bitmap ? visible.left - x : 0;
-    const int py0 = bitmap ? visible.top - y : 0;
-    Buffer24 d(visible.Width(), visible.Height());
-    ReadSurface24(s_, visible.left, visible.top, d);
-    const int a = PictureOpacity(false);
-    const PixelLook pixel = PictureLook(k);
-    const bool masked = p_.UseMaskColor;
-    const int rows = std::min(d.h, pixels.height() - py0);
-    const int columns = std::min(d.w, pixels.width() - px0);
-    for (int j = 0; j < rows && a > 0; ++j) {
-        const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(py0 + j)) + px0;
-        for (int i = 0; i < columns; ++i) {
-            int red = qRed(row[i]);
-            int green = qGreen(row[i]);
-            int blue = qBlue(row[i]);
-            // The surface is 32-bit: the colour it shows for a pixel is the pixel itself.
-            if (masked && Rgb(red, green, blue) == t) {
-                continue;
-            }
-            pixel.Apply(red, green, blue);
-            PutPixel(d.At(i, j), a, red, green, blue);
-        }
-    }
-    WriteSurface24(s_, visible.left, visible.top, d);
-}
-
-void lumobuttonPainter::BlendAlphaPicture(int x, int y, int w, int h, const PictureObject& picture,
-                                          std::int32_t k) {
-    const QImage& source = picture.GetPixels();
-    const Rect visible = VisibleArea(x, y, w, h, source);
-    if (visible.IsEmpty()) {
-        return;
-    }
-    const QImage pixels = source.convertToFormat(QImage::Format_ARGB32);
-    const int o = PictureOpacity(true);
-    const PixelLook pixel = PictureLook(k);
-    const int ox = visible.left - x;
-    const int oy = visible.top - y;
-    // The destination as explicit colours; the surface keeps no alpha of its own.
-    std::vector<Colour> d = ReadSurface(s_, visible);
-    const int vw = visible.Width();
-    const int rows = std::min(visible.Height(), pixels.height() - oy);
-    const int columns = std::min(vw, pixels.width() - ox);
-    for (int j = 0; j < rows; ++j) {
-        const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(oy + j)) + ox;
-        for (int i = 0; i < columns; ++i) {
-            const int m = qAlpha(row[i]) * o / 255;
-            if (m <= 0) {
-                continue;
-            }
-            int red = qRed(row[i]);
-            int green = qGreen(row[i]);
-            int blue = qBlue(row[i]);
-            pixel.Apply(red, green, blue);
-            Colour& p = d[static_cast<size_t>(j) * vw + i];
-            p = m >= 255 ? Rgb(red, green, blue)
-                         : Rgb(Mix(m, red, RedOf(p)), Mix(m, green, GreenOf(p)),
-                               Mix(m, blue, BlueOf(p)));
-        }
-    }
-    s_.DrawPixels(visible.left, visible.top, vw, visible.Height(), d.data());
 }
 
 void lumobuttonPainter::DrawPictureShadow() {
