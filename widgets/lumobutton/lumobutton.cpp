@@ -67,8 +67,7 @@ void lumobutton::SetFont(const FontDesc& value) {
     mFont_FontChanged(QStringLiteral("Font"));
 }
 
-void lumobutton::mFont_FontChanged(const QString& PropertyName) {
-    (void)PropertyName;
+void lumobutton::mFont_FontChanged(const QString& /*PropertyName*/) {
     site_.GetSurface().SetFont(p_.Font);
     site_.Present();
     Redraw();
@@ -131,26 +130,13 @@ void lumobutton::SetPictureNormal(const PictureRef& value) {
     }
 }
 
-void lumobutton::SetPictureHot(const PictureRef& value) {
+void lumobutton::SetVariant(PictureRef& field, const PictureRef& value, const char* name) {
     if (!p_.PictureNormal) {
         p_.PictureNormal = value;
         Changed("PictureNormal");
         return;
     }
-    p_.PictureHot = value;
-    Changed("PictureHot");
-    Redraw();
-}
-
-void lumobutton::SetPictureDown(const PictureRef& value) {
-    if (!p_.PictureNormal) {
-        p_.PictureNormal = value;
-        Changed("PictureNormal");
-        return;
-    }
-    p_.PictureDown = value;
-    Changed("PictureDown");
-    Redraw();
+    Store(field, value, name);
 }
 
 void lumobutton::SetPictureAlign(int value) {
@@ -220,7 +206,6 @@ void lumobutton::UpdateAccessKey() {
 void lumobutton::RefreshPaintSize() {
     state_.PaintWidth = site_.GetSurface().Width();
     state_.PaintHeight = site_.GetSurface().Height();
-    state_.ButtonRect = {0, 0, state_.PaintWidth, state_.PaintHeight};
 }
 
 void lumobutton::ApplyRegion() {
@@ -257,14 +242,6 @@ void lumobutton::RunResize() {
     Redraw();
 }
 
-void lumobutton::Resized() {
-    RunResize();
-}
-
-void lumobutton::Paint() {
-    Redraw();
-}
-
 void lumobutton::InitialiseNew() {
     p_.ShowFocusRect = true;
     p_.Enabled = true;
@@ -289,12 +266,6 @@ void lumobutton::InitialiseNew() {
     site_.Present();
 }
 
-void lumobutton::Show() {
-    // The button shows its own tooltip; the host has none for it.
-}
-
-void lumobutton::Hide() {}
-
 void lumobutton::AmbientChanged(const QString& name) {
     state_.IsDefault = site_.DisplayAsDefault();
     if (name.compare(QLatin1String("DisplayAsDefault"), Qt::CaseInsensitive) == 0 ||
@@ -304,10 +275,6 @@ void lumobutton::AmbientChanged(const QString& name) {
                name.compare(QLatin1String("Style"), Qt::CaseInsensitive) == 0) {
         StyleChanged();
     }
-}
-
-void lumobutton::StyleChanged() {
-    Redraw();
 }
 
 bool lumobutton::ThemeActive() {

@@ -78,9 +78,11 @@ public:
     const PictureRef& PictureNormal() const { return p_.PictureNormal; }
     void SetPictureNormal(const PictureRef& value);
     const PictureRef& PictureHot() const { return p_.PictureHot; }
-    void SetPictureHot(const PictureRef& value);
+    void SetPictureHot(const PictureRef& value) { SetVariant(p_.PictureHot, value, "PictureHot"); }
     const PictureRef& PictureDown() const { return p_.PictureDown; }
-    void SetPictureDown(const PictureRef& value);
+    void SetPictureDown(const PictureRef& value) {
+        SetVariant(p_.PictureDown, value, "PictureDown");
+    }
     int PictureAlign() const { return static_cast<int>(p_.PictureAlign); }
     void SetPictureAlign(int value);
     bool PictureShadow() const { return p_.PictureShadow; }
@@ -151,8 +153,8 @@ public:
     void InitialiseNew() override;
     void LoadProperties(const PropertyBag& bag) override;
     void SaveProperties(PropertyBag& bag) override;
-    void Resized() override;
-    void Paint() override;
+    void Resized() override { RunResize(); }
+    void Paint() override { Redraw(); }
     void MouseDown(int button, int shift, int x, int y) override;
     void MouseUp(int button, int shift, int x, int y) override;
     void MouseMove(int button, int shift, int x, int y) override;
@@ -162,15 +164,16 @@ public:
     void KeyUp(int keyCode, int shift) override;
     void KeyPress(int keyAscii) override;
     void AccessKeyPress(int key) override;
-    void GotFocus() override;
+    void GotFocus() override { state_.HasFocus = true; }
     void LostFocus() override;
-    void Show() override;
-    void Hide() override;
+    // The button shows its own tooltip; the host has none for it.
+    void Show() override {}
+    void Hide() override {}
     void ParentActivationChanged(bool active) override;
     void AmbientChanged(const QString& name) override;
 
     // The visual style changed or the system colours did.
-    void StyleChanged();
+    void StyleChanged() { Redraw(); }
 
     // Whether the application draws with visual styles (the themed style
     // needs them); asked once per button.
@@ -191,9 +194,15 @@ private:
         }
     }
     static bool Redraws(const char* name);
+    // The hot and pressed pictures vary the normal one; without it the first given becomes it.
+    void SetVariant(PictureRef& field, const PictureRef& value, const char* name);
     // A stored table row's reading and applying of a property.
     template <auto Member> static StoredValue GetField(const lumobutton& button);
     template <auto Member> static void SetField(lumobutton& button, const StoredValue& value);
+    template <auto Member>
+    static StoredProperty<lumobutton> Row(const char* name, StoredDefault<lumobutton> byDefault,
+                                          bool redraws, int loadOrder, int saveOrder,
+                                          const char* description, const char* category = nullptr);
     // The themed style turns into the rounded one where there are no visual styles.
     void SettleThemedStyle();
     void RefreshPaintSize();
@@ -201,7 +210,7 @@ private:
     void SetDrawState(int state);
     void ShowHandIfAsked();
     void RaiseEvent(int number);
-    void RaiseMouseEvent(int number, int button, int shift, float x, float y);
+    void RaiseMouseEvent(int number, int button, int shift, int x, int y);
     void RaiseKeyEvent(int number, int keyCode, int shift);
     void ClearOptionSiblings();
     void ShowDropDownMenu();

@@ -56,22 +56,19 @@ void lumobutton::RaiseEvent(int number) {
     }
 }
 
-void lumobutton::RaiseMouseEvent(int number, int button, int shift, float x, float y) {
+void lumobutton::RaiseMouseEvent(int number, int button, int shift, int x, int y) {
+    using E = lumobuttonEvents;
     emit events_.EventRaised(number);
-    if (number == lumobuttonEvents::MouseDownEvent) {
-        emit events_.MouseDown(static_cast<short>(button), static_cast<short>(shift), x, y);
-    } else {
-        emit events_.MouseUp(static_cast<short>(button), static_cast<short>(shift), x, y);
-    }
+    emit(events_.*(number == E::MouseDownEvent ? &E::MouseDown : &E::MouseUp))(
+        static_cast<short>(button), static_cast<short>(shift), static_cast<float>(x),
+        static_cast<float>(y));
 }
 
 void lumobutton::RaiseKeyEvent(int number, int keyCode, int shift) {
+    using E = lumobuttonEvents;
     emit events_.EventRaised(number);
-    if (number == lumobuttonEvents::KeyDownEvent) {
-        emit events_.KeyDown(static_cast<short>(keyCode), static_cast<short>(shift));
-    } else {
-        emit events_.KeyUp(static_cast<short>(keyCode), static_cast<short>(shift));
-    }
+    emit(events_.*(number == E::KeyDownEvent ? &E::KeyDown : &E::KeyUp))(
+        static_cast<short>(keyCode), static_cast<short>(shift));
 }
 
 void lumobutton::SetDrawState(int state) {
@@ -88,22 +85,17 @@ void lumobutton::ShowHandIfAsked() {
     }
 }
 
-void lumobutton::MouseMove(int button, int shift, int x, int y) {
-    (void)button;
-    (void)shift;
+void lumobutton::MouseMove(int /*button*/, int /*shift*/, int x, int y) {
     ShowHandIfAsked();
     const Surface& surface = site_.GetSurface();
     // Moves also arrive from outside while the mouse is held or captured;
     // then the position alone says where the cursor is, as the window system
     // stops telling a held window that the cursor came back.
     const bool inRect = x >= 0 && y >= 0 && x < surface.Width() && y < surface.Height();
-    const bool over =
+    state_.CursorInside =
         inRect && (state_.MouseHeld || site_.HasMouseCapture() || site_.CursorInside());
-    if (over) {
-        state_.CursorInside = true;
+    if (state_.CursorInside) {
         RaiseEvent(lumobuttonEvents::MouseEnterEvent);
-    } else {
-        state_.CursorInside = false;
     }
     if (state_.SpaceHeld) {
         return;
@@ -138,8 +130,7 @@ void lumobutton::MouseDown(int button, int shift, int x, int y) {
         SetDrawState(Down);
     }
     if (!state_.PopupAttached) {
-        RaiseMouseEvent(lumobuttonEvents::MouseDownEvent, button, shift, static_cast<float>(x),
-                        static_cast<float>(y));
+        RaiseMouseEvent(lumobuttonEvents::MouseDownEvent, button, shift, x, y);
     } else if (!closingMenu) {
         ShowDropDownMenu();
     }
@@ -172,15 +163,10 @@ void lumobutton::MouseUp(int button, int shift, int x, int y) {
             SetDrawState(Normal);
         }
     }
-    RaiseMouseEvent(lumobuttonEvents::MouseUpEvent, button, shift, static_cast<float>(x),
-                    static_cast<float>(y));
+    RaiseMouseEvent(lumobuttonEvents::MouseUpEvent, button, shift, x, y);
 }
 
-void lumobutton::DblClick(int button, int shift, int x, int y) {
-    (void)button;
-    (void)shift;
-    (void)x;
-    (void)y;
+void lumobutton::DblClick(int /*button*/, int /*shift*/, int /*x*/, int /*y*/) {
     ShowHandIfAsked();
     if (state_.LastButton != ButtonLeft) {
         return;
@@ -288,10 +274,6 @@ void lumobutton::AccessKeyPress(int key) {
     RaiseEvent(lumobuttonEvents::ClickEvent);
 }
 
-void lumobutton::GotFocus() {
-    state_.HasFocus = true;
-}
-
 void lumobutton::LostFocus() {
     DropPress();
     state_.DrawState = state_.ParentActive && state_.CursorInside ? Hot : Normal;
@@ -321,19 +303,15 @@ void lumobutton::MouseLeave() {
 }
 
 void lumobutton::ParentActivationChanged(bool active) {
-    if (active) {
-        state_.ParentActive = true;
-        state_.DrawState = Normal;
-        Redraw();
-        if (state_.IsDefault) {
-            Redraw();
-        }
-        return;
+    if (!active) {
+        DropPress();
     }
-    DropPress();
-    state_.ParentActive = false;
+    state_.ParentActive = active;
     state_.DrawState = Normal;
     Redraw();
+    if (active && state_.IsDefault) {
+        Redraw();
+    }
 }
 
 void lumobutton::ToggleValue() {
@@ -387,8 +365,6 @@ void lumobutton::UnsetPopupMenu() {
 void lumobutton::ShowDropDownMenu() {
     RefreshPaintSize();
     state_.PopupOpen = true;
-    const int w = state_.PaintWidth;
-    const int h = state_.PaintHeight;
     int& flags = state_.PopupFlags;
     const auto align = static_cast<std::size_t>(state_.PopupAlign);
     if (state_.PopupAlign < 0 || align >= std::size(kPlacements)) {
@@ -396,7 +372,7 @@ void lumobutton::ShowDropDownMenu() {
         return;
     }
     const MenuPlacement& place = kPlacements[align];
-    const Point anchor{place.right ? w : 0, place.bottom ? h : 0};
+    const Point anchor{place.right ? state_.PaintWidth : 0, place.bottom ? state_.PaintHeight : 0};
     // The flags a placement forces stay for the next opening. Opening to the left sets the
     // right-align bit rather than adding it, so that a second opening does not turn it into
     // another flag.

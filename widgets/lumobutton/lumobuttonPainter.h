@@ -121,9 +121,6 @@ struct lumobuttonState : lumobuttonLayout {
     bool SpaceHeld = false;
     bool ParentActive = false;
     bool IsDefault = false;
-    std::uintptr_t ParentHwnd = 0;
-    bool WideText = true;
-    bool TrackLeaveAvailable = false;
     int LastButton = 0;
     int LastShift = 0;
     float LastX = 0;
@@ -133,7 +130,6 @@ struct lumobuttonState : lumobuttonLayout {
     bool PopupClosedOver = false;
     int PopupAlign = 0;
     int PopupFlags = 0;
-    Rect ButtonRect;
     int PaintWidth = 0;
     int PaintHeight = 0;
     bool TipRightToLeft = false;
