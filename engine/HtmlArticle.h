@@ -56,9 +56,11 @@ public:
         Structure, // neither TextContent() nor Attributes(), which stay empty
     };
 
-    // A fragment this long (in UTF-8 bytes) may be parsed in two halves on
-    // two threads, when the first half leaves the parser as a new one
-    // starts; the result is the same as from one parse.
+    // A fragment this long (in the bytes the parser reads: UTF-8, or for the
+    // structure alone one byte per ASCII character and per stretch of other
+    // characters) may be parsed in two halves on two threads, when the first
+    // half leaves the parser as a new one starts; the result is the same as
+    // from one parse.
     static constexpr std::size_t kTwoThreadsFrom = 256 * 1024;
     enum class Threads {
         Two, // a long fragment's halves at once, where that gives the same result
