@@ -8,6 +8,7 @@
 #include "toolkit/VisualStyle.h"
 
 #include <exception>
+#include <iterator>
 
 namespace rewrix {
 
@@ -38,8 +39,7 @@ void lumobutton::SetBackColor(Colour value) {
 
 void lumobutton::SetButtonStyle(int value) {
     p_.ButtonStyle = static_cast<lumobuttonStyle>(value);
-    ResetColorScheme();
-    ApplyStyleColors();
+    ApplyStyleColors(true);
     SettleThemedStyle();
     ApplyRegion();
     Changed("ButtonStyle");
@@ -182,12 +182,11 @@ void lumobutton::SetColorScheme(int value) {
     Redraw();
 }
 
-void lumobutton::ResetColorScheme() {
-    p_.ColorScheme = static_cast<lumobuttonScheme>(
-        SchemeForStyle(static_cast<int>(p_.ButtonStyle), static_cast<int>(p_.ColorScheme)));
-}
-
-void lumobutton::ApplyStyleColors() {
+void lumobutton::ApplyStyleColors(bool resetScheme) {
+    if (resetScheme) {
+        p_.ColorScheme = static_cast<lumobuttonScheme>(
+            SchemeForStyle(static_cast<int>(p_.ButtonStyle), static_cast<int>(p_.ColorScheme)));
+    }
     const StyleColorSet next =
         StyleColorsFor(static_cast<int>(p_.ButtonStyle), static_cast<int>(p_.ColorScheme),
                        {p_.BackColor, p_.ForeColor, p_.ShowFocusRect, p_.PicturePushOnHover});
@@ -209,25 +208,15 @@ void lumobutton::RefreshPaintSize() {
 }
 
 void lumobutton::ApplyRegion() {
-    using S = lumobuttonStyle;
+    // The corners each style rounds off; 0 keeps the rectangle.
+    static constexpr int kCorners[] = {0, 0, 3, 3, 0, 0, 4, 3, 0, 3, 4, 0, 0, 0};
     RefreshPaintSize();
+    const auto style = static_cast<std::size_t>(p_.ButtonStyle);
+    const int corner = style < std::size(kCorners) ? kCorners[style] : 0;
     // The region call leaves out its last column and row: these bounds give the whole surface.
     const Rect rounded{0, 0, state_.PaintWidth + 1, state_.PaintHeight + 1};
-    switch (p_.ButtonStyle) {
-    case S::RoundedRim:
-    case S::SoftBlue:
-    case S::LightFrame:
-    case S::Glass:
-        site_.SetWindowRegion(Region::FromRoundRectCall(rounded, 3, 3));
-        break;
-    case S::SoftBevel:
-    case S::TopBand:
-        site_.SetWindowRegion(Region::FromRoundRectCall(rounded, 4, 4));
-        break;
-    default:
-        site_.SetWindowRegion(Region::FromRect(site_.GetSurface().GetRect()));
-        break;
-    }
+    site_.SetWindowRegion(corner != 0 ? Region::FromRoundRectCall(rounded, corner, corner)
+                                      : Region::FromRect(site_.GetSurface().GetRect()));
 }
 
 void lumobutton::RunResize() {
@@ -260,19 +249,19 @@ void lumobutton::InitialiseNew() {
     p_.UseMaskColor = true;
     p_.MaskColor = Rgb(224, 224, 224);
     RefreshPaintSize();
-    ResetColorScheme();
-    ApplyStyleColors();
+    ApplyStyleColors(true);
     UpdateAccessKey();
     site_.Present();
 }
 
 void lumobutton::AmbientChanged(const QString& name) {
     state_.IsDefault = site_.DisplayAsDefault();
-    if (name.compare(QLatin1String("DisplayAsDefault"), Qt::CaseInsensitive) == 0 ||
-        name.compare(QLatin1String("BackColor"), Qt::CaseInsensitive) == 0) {
+    auto is = [&name](const char* n) {
+        return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0;
+    };
+    if (is("DisplayAsDefault") || is("BackColor")) {
         Redraw();
-    } else if (name.compare(QLatin1String("Palette"), Qt::CaseInsensitive) == 0 ||
-               name.compare(QLatin1String("Style"), Qt::CaseInsensitive) == 0) {
+    } else if (is("Palette") || is("Style")) {
         StyleChanged();
     }
 }

@@ -140,8 +140,8 @@ public:
 
     // Operations the drawing builds on.
     void Redraw();
-    void ResetColorScheme();
-    void ApplyStyleColors();
+    // The colours the style brings, from the scheme it starts from when asked.
+    void ApplyStyleColors(bool resetScheme = false);
     void UpdateAccessKey();
     void ApplyRegion();
     // The access key the caption gives (lower case), or empty.

@@ -186,11 +186,9 @@ void lumobutton::DblClick(int /*button*/, int /*shift*/, int /*x*/, int /*y*/) {
 }
 
 void lumobutton::KeyDown(int keyCode, int shift) {
-    switch (keyCode) {
-    case KeyReturn:
+    if (keyCode == KeyReturn) {
         RaiseEvent(lumobuttonEvents::ClickEvent);
-        break;
-    case KeySpace:
+    } else if (keyCode == KeySpace) {
         if (shift == ShiftAlt) {
             return; // the window menu's key, not ours
         }
@@ -207,23 +205,15 @@ void lumobutton::KeyDown(int keyCode, int shift) {
         if (!site_.HasMouseCapture()) {
             site_.SetMouseCapture(true);
         }
-        break;
-    case KeyLeft:
-    case rewrix::KeyUp:
+    } else if (keyCode == KeyLeft || keyCode == rewrix::KeyUp) {
         site_.MoveFocus(false);
-        break;
-    case KeyRight:
-    case rewrix::KeyDown:
+    } else if (keyCode == KeyRight || keyCode == rewrix::KeyDown) {
         site_.MoveFocus(true);
-        break;
-    default:
-        if (state_.SpaceHeld) {
-            // Another key cancels the pending space click.
-            state_.SpaceHeld = false;
-            state_.DrawState = Normal;
-            Redraw();
-        }
-        break;
+    } else if (state_.SpaceHeld) {
+        // Another key cancels the pending space click.
+        state_.SpaceHeld = false;
+        state_.DrawState = Normal;
+        Redraw();
     }
     RaiseKeyEvent(lumobuttonEvents::KeyDownEvent, keyCode, shift);
 }

@@ -47,7 +47,8 @@ void lumobuttonPainter::DrawCaptionAndPicture() {
             layout_.SymbolRect = layout_.SymbolRect.Translated(1, 1);
         }
         s_.SetTextColour(p_.Enabled ? TranslateColor(foreColor_) : grey);
-        DrawDropDownSymbol();
+        DrawSymbolGlyph(s_, layout_.SymbolRect.left, layout_.SymbolRect.top,
+                        QString::number(p_.DropDownSymbol).at(0), s_.TextColour());
     }
 }
 
@@ -246,12 +247,6 @@ void lumobuttonPainter::DrawCaptionEffect() {
     }
     DrawCaptionText(
         r, p_.Enabled ? TranslateColor(foreColor_) : TranslateColor(SystemColourRef(17)), 0, 0);
-}
-
-void lumobuttonPainter::DrawDropDownSymbol() {
-    const QString digits = QString::number(p_.DropDownSymbol);
-    DrawSymbolGlyph(s_, layout_.SymbolRect.left, layout_.SymbolRect.top, digits.at(0),
-                    s_.TextColour());
 }
 
 void lumobuttonPainter::DrawSymbolGlyph(Surface& surface, int x, int y, QChar digit,

@@ -177,11 +177,9 @@ private:
     void PaintEdgeFocus(lumobuttonDrawState state);
     void PaintRoundedRim(lumobuttonDrawState state);
     void PaintRoundedRimFace(lumobuttonDrawState state);
-    void PaintRoundedRimDown();
     void PaintRim(Colour r1, Colour r2, Colour r34, Colour r56, Colour r7, Colour r8);
     void PaintSoftBlue(lumobuttonDrawState state);
-    void PaintSoftBlueHot();
-    void PaintSoftBlueDown();
+    void PaintSoftBlueLit(bool down);
     void PaintToolbar(lumobuttonDrawState state);
     void PaintWarmGradient(lumobuttonDrawState state);
     void PaintSoftBevel(lumobuttonDrawState state);
@@ -202,24 +200,12 @@ private:
     void DrawCaptionText(const Rect& r, Colour colour, int dx, int dy);
     void UnderlineAccessKey(const Rect& box, const QString& text, qsizetype key, Colour colour);
     void DrawCaptionEffect();
-    void DrawDropDownSymbol();
 
     // The pictures. k = -1 draws the picture itself, any other k its silhouette in colour k.
     void DrawPicture(const Rect& r, std::int32_t k);
     void DrawPictureShadow();
     // The opacity a pixel of the picture is drawn with, before its own alpha.
     int PictureOpacity(bool alpha) const;
-    // The colour a picture pixel is drawn in: solid, grey or through the state's effect table.
-    struct PixelLook {
-        bool solid = false;
-        bool grey = false;
-        int red = 0;
-        int green = 0;
-        int blue = 0;
-        const std::array<std::uint8_t, 256>* table = nullptr;
-        void Apply(int& r, int& g, int& b) const;
-    };
-    PixelLook PictureLook(std::int32_t k) const;
 
     bool DropDownRoom() const;
     bool IsStyle(std::initializer_list<lumobuttonStyle> styles) const;

@@ -57,6 +57,51 @@ int GreyOf(int red, int green, int blue) {
     return RoundHalfEven(RoundHalfEven(red * 0.3) + green * 0.59 + blue * 0.11);
 }
 
+// The colour a picture pixel is drawn in: solid, grey or through the state's effect table.
+struct PixelLook {
+    bool solid = false;
+    bool grey = false;
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    const std::array<std::uint8_t, 256>* table = nullptr;
+
+    void Apply(int& r, int& g, int& b) const {
+        if (solid) {
+            r = red;
+            g = green;
+            b = blue;
+        } else if (grey) {
+            r = g = b = GreyOf(r, g, b);
+        } else if (table) {
+            r = (*table)[static_cast<size_t>(r)];
+            g = (*table)[static_cast<size_t>(g)];
+            b = (*table)[static_cast<size_t>(b)];
+        }
+    }
+};
+
+// k = -1 draws the picture itself, any other k its silhouette in colour k.
+PixelLook PictureLook(const lumobuttonProperties& p, lumobuttonDrawState state, std::int32_t k) {
+    using E = lumobuttonPictureEffect;
+    PixelLook look;
+    if (k != -1) {
+        look.solid = true;
+        look.red = RedOf(static_cast<Colour>(k));
+        look.green = GreenOf(static_cast<Colour>(k));
+        look.blue = BlueOf(static_cast<Colour>(k));
+        return look;
+    }
+    look.grey = !p.Enabled && p.DisabledPictureMode == 1;
+    const E effect = state == Hot    ? p.PictureEffectOnOver
+                     : state == Down ? p.PictureEffectOnDown
+                                     : E::EffectNone;
+    look.table = effect == E::EffectLighter  ? &lumobuttonPainter::LighterTable()
+                 : effect == E::EffectDarker ? &lumobuttonPainter::DarkerTable()
+                                             : nullptr;
+    return look;
+}
+
 } // namespace
 
 const std::array<std::uint8_t, 256>& lumobuttonPainter::LighterTable() {
@@ -100,7 +145,7 @@ void lumobuttonPainter::DrawPicture(const Rect& r, std::int32_t k) {
     const int ox = direct ? visible.left - r.left : 0;
     const int oy = direct ? visible.top - r.top : 0;
     const int o = PictureOpacity(alpha);
-    const PixelLook pixel = PictureLook(k);
+    const PixelLook pixel = PictureLook(p_, drawState_, k);
     const bool masked = !alpha && p_.UseMaskColor;
     // The destination as explicit colours; the surface keeps no alpha of its own.
     std::vector<Colour> d = ReadSurface(s_, visible);
@@ -143,40 +188,6 @@ int lumobuttonPainter::PictureOpacity(bool alpha) const {
                                    : p_.PictureOpacity;
     }
     return drawState_ == Hot ? p_.PictureOpacityOnOver : p_.Enabled ? p_.PictureOpacity : disabled;
-}
-
-lumobuttonPainter::PixelLook lumobuttonPainter::PictureLook(std::int32_t k) const {
-    using E = lumobuttonPictureEffect;
-    PixelLook look;
-    if (k != -1) {
-        look.solid = true;
-        look.red = RedOf(static_cast<Colour>(k));
-        look.green = GreenOf(static_cast<Colour>(k));
-        look.blue = BlueOf(static_cast<Colour>(k));
-        return look;
-    }
-    look.grey = !p_.Enabled && p_.DisabledPictureMode == 1;
-    const E effect = drawState_ == Hot    ? p_.PictureEffectOnOver
-                     : drawState_ == Down ? p_.PictureEffectOnDown
-                                          : E::EffectNone;
-    look.table = effect == E::EffectLighter  ? &LighterTable()
-                 : effect == E::EffectDarker ? &DarkerTable()
-                                             : nullptr;
-    return look;
-}
-
-inline void lumobuttonPainter::PixelLook::Apply(int& r, int& g, int& b) const {
-    if (solid) {
-        r = red;
-        g = green;
-        b = blue;
-    } else if (grey) {
-        r = g = b = GreyOf(r, g, b);
-    } else if (table) {
-        r = (*table)[static_cast<size_t>(r)];
-        g = (*table)[static_cast<size_t>(g)];
-        b = (*table)[static_cast<size_t>(b)];
-    }
 }
 
 void lumobuttonPainter::DrawPictureShadow() {

@@ -218,8 +218,23 @@ void lumobuttonPainter::PaintRim(Colour r1, Colour r2, Colour r34, Colour r56, C
 
 // The face of the rounded rim: silver for the silver scheme, plain for blue, olive and custom.
 void lumobuttonPainter::PaintRoundedRimFace(lumobuttonDrawState state) {
+    const bool silver = p_.ColorScheme == lumobuttonScheme::Silver;
     const int half = RoundHalfEven(h_ / 2.0);
-    if (p_.ColorScheme == lumobuttonScheme::Silver) {
+    if (state == Down && silver) {
+        DrawGradient(0, 0, w_, h_ - 6, S(b_, -0.2f), S(b_, 0.05f));
+        DrawGradient(0, h_ - 6, w_, h_ - 1, S(b_, 0.08f), kWhite);
+        DrawCaptionAndPicture();
+        DrawFrame(1, 1, w_ - 2, h_ - 2, kWhite);
+    } else if (state == Down) {
+        FillButton(S(b_, -0.05f));
+        DrawCaptionAndPicture();
+        DrawLine(1, 1, w_ - 2, 1, S(b_, -0.16f));
+        DrawLine(1, 2, w_ - 2, 2, S(b_, -0.1f));
+        DrawLine(1, h_ - 2, w_ - 2, h_ - 2, S(b_, 0.01f));
+        DrawLine(1, 1, 1, h_ - 2, S(b_, -0.16f));
+        DrawLine(2, 2, 2, h_ - 2, S(b_, -0.1f));
+        DrawLine(w_ - 2, 2, w_ - 2, h_ - 2, S(b_, 0.04f));
+    } else if (silver) {
         DrawGradient(0, 0, w_, half, S(b_, 0.22f), b_);
         DrawGradient(0, half, w_, half, S(b_, -0.01f), S(b_, -0.15f));
         DrawCaptionAndPicture();
@@ -227,36 +242,18 @@ void lumobuttonPainter::PaintRoundedRimFace(lumobuttonDrawState state) {
             DrawLine(w_ - 2, 2, w_ - 2, h_ - 2, kWhite);
             DrawLine(1, 1, 1, h_ - 2, kWhite);
         }
-        return;
-    }
-    DrawGradient(0, 0, w_, h_, S(b_, 0.07f), b_);
-    DrawGradient(0, 0, w_, 4, S(b_, 0.1f), S(b_, 0.08f));
-    DrawCaptionAndPicture();
-    if (state == Normal) {
-        DrawLine(1, h_ - 2, w_ - 2, h_ - 2, S(b_, -0.09f));
-        DrawLine(1, h_ - 3, w_ - 2, h_ - 3, S(b_, -0.05f));
-        DrawLine(1, h_ - 4, w_ - 2, h_ - 4, S(b_, -0.01f));
-        DrawLine(w_ - 2, 2, w_ - 2, h_ - 2, S(b_, -0.08f));
-        DrawLine(1, 1, 1, h_ - 2, A(kWhite, b_));
-    }
-}
-
-void lumobuttonPainter::PaintRoundedRimDown() {
-    if (p_.ColorScheme == lumobuttonScheme::Silver) {
-        DrawGradient(0, 0, w_, h_ - 6, S(b_, -0.2f), S(b_, 0.05f));
-        DrawGradient(0, h_ - 6, w_, h_ - 1, S(b_, 0.08f), kWhite);
+    } else {
+        DrawGradient(0, 0, w_, h_, S(b_, 0.07f), b_);
+        DrawGradient(0, 0, w_, 4, S(b_, 0.1f), S(b_, 0.08f));
         DrawCaptionAndPicture();
-        DrawFrame(1, 1, w_ - 2, h_ - 2, kWhite);
-        return;
+        if (state == Normal) {
+            DrawLine(1, h_ - 2, w_ - 2, h_ - 2, S(b_, -0.09f));
+            DrawLine(1, h_ - 3, w_ - 2, h_ - 3, S(b_, -0.05f));
+            DrawLine(1, h_ - 4, w_ - 2, h_ - 4, S(b_, -0.01f));
+            DrawLine(w_ - 2, 2, w_ - 2, h_ - 2, S(b_, -0.08f));
+            DrawLine(1, 1, 1, h_ - 2, A(kWhite, b_));
+        }
     }
-    FillButton(S(b_, -0.05f));
-    DrawCaptionAndPicture();
-    DrawLine(1, 1, w_ - 2, 1, S(b_, -0.16f));
-    DrawLine(1, 2, w_ - 2, 2, S(b_, -0.1f));
-    DrawLine(1, h_ - 2, w_ - 2, h_ - 2, S(b_, 0.01f));
-    DrawLine(1, 1, 1, h_ - 2, S(b_, -0.16f));
-    DrawLine(2, 2, 2, h_ - 2, S(b_, -0.1f));
-    DrawLine(w_ - 2, 2, w_ - 2, h_ - 2, S(b_, 0.04f));
 }
 
 void lumobuttonPainter::PaintRoundedRim(lumobuttonDrawState state) {
@@ -272,9 +269,7 @@ void lumobuttonPainter::PaintRoundedRim(lumobuttonDrawState state) {
         DrawCorners(S(b_, -0.1f));
         return;
     }
-    if (drawn && state == Down) {
-        PaintRoundedRimDown();
-    } else if (drawn) {
+    if (drawn) {
         PaintRoundedRimFace(state);
     }
     if (state == Hot) {
@@ -316,10 +311,8 @@ void lumobuttonPainter::PaintSoftBlue(lumobuttonDrawState state) {
         DrawCaptionAndPicture();
         DrawFrame(0, 0, w_, h_, Rgb(112, 112, 112));
         DrawFrame(1, 1, w_ - 2, h_ - 2, kWhite);
-    } else if (state == Hot) {
-        PaintSoftBlueHot();
     } else {
-        PaintSoftBlueDown();
+        PaintSoftBlueLit(state == Down);
     }
     if (in_.ParentActive) {
         if (state == Normal && (in_.HasFocus || in_.IsDefault)) {
@@ -333,31 +326,28 @@ void lumobuttonPainter::PaintSoftBlue(lumobuttonDrawState state) {
     DrawCorners(Rgb(95, 150, 190));
 }
 
-// Light blue with side bands five pixels wide, drawn across.
-void lumobuttonPainter::PaintSoftBlueHot() {
+// Light blue with side bands five pixels wide, drawn across; darker, and shaded inside its
+// frame, while pressed.
+void lumobuttonPainter::PaintSoftBlueLit(bool down) {
     const int half = RoundHalfEven(h_ / 2.0);
     const int q = RoundHalfEven(h_ / 2.0 - 2);
     const int t = RoundHalfEven(h_ - h_ / 2.0 - 1);
-    const Colour band = S(Rgb(172, 225, 253), 0.01f);
-    DrawGradient(1, 1, w_ - 2, half, Rgb(228, 247, 255), Rgb(218, 243, 255));
-    DrawGradient(1, half, w_ - 2, h_ - 2, Rgb(193, 233, 255), Rgb(174, 225, 253));
-    DrawGradient(1, 3, 5, q, Rgb(205, 238, 255), Rgb(228, 247, 255), 0);
-    DrawGradient(1, half, 5, t, Rgb(143, 214, 250), band, 0);
-    DrawGradient(w_ - 6, 3, 5, q, Rgb(228, 247, 255), Rgb(205, 238, 255), 0);
-    DrawGradient(w_ - 6, half, 5, t, band, Rgb(143, 214, 250), 0);
-    DrawCaptionAndPicture();
-    DrawFrame(0, 0, w_, h_, Rgb(50, 117, 167));
-    DrawFrame(1, 1, w_ - 2, h_ - 2, kWhite);
-}
-
-void lumobuttonPainter::PaintSoftBlueDown() {
-    const int half = RoundHalfEven(h_ / 2.0);
-    const int q = RoundHalfEven(h_ / 2.0 - 2);
-    const int t = RoundHalfEven(h_ - h_ / 2.0 - 1);
-    const Colour upperOut = S(Rgb(145, 200, 230), 0.02f);
-    const Colour upperIn = S(Rgb(194, 228, 246), -0.01f);
-    const Colour lowerOut = S(Rgb(78, 171, 220), 0.02f);
-    const Colour lowerIn = S(Rgb(154, 210, 240), -0.01f);
+    auto bands = [&](Colour upperOut, Colour upperIn, Colour lowerOut, Colour lowerIn) {
+        DrawGradient(1, 3, 5, q, upperOut, upperIn, 0);
+        DrawGradient(1, half, 5, t, lowerOut, lowerIn, 0);
+        DrawGradient(w_ - 6, 3, 5, q, upperIn, upperOut, 0);
+        DrawGradient(w_ - 6, half, 5, t, lowerIn, lowerOut, 0);
+    };
+    if (!down) {
+        DrawGradient(1, 1, w_ - 2, half, Rgb(228, 247, 255), Rgb(218, 243, 255));
+        DrawGradient(1, half, w_ - 2, h_ - 2, Rgb(193, 233, 255), Rgb(174, 225, 253));
+        bands(Rgb(205, 238, 255), Rgb(228, 247, 255), Rgb(143, 214, 250),
+              S(Rgb(172, 225, 253), 0.01f));
+        DrawCaptionAndPicture();
+        DrawFrame(0, 0, w_, h_, Rgb(50, 117, 167));
+        DrawFrame(1, 1, w_ - 2, h_ - 2, kWhite);
+        return;
+    }
     DrawGradient(1, 1, w_ - 1, h_, Rgb(194, 228, 246), Rgb(194, 228, 246));
     DrawGradient(1, half, w_ - 2, h_ - 2, Rgb(154, 210, 240), Rgb(154, 210, 240));
     DrawFrame(0, 0, w_, h_, Rgb(29, 65, 92));
@@ -366,10 +356,8 @@ void lumobuttonPainter::PaintSoftBlueDown() {
     DrawLine(1, 3, w_ - 1, 3, Rgb(185, 217, 236));
     DrawLine(1, 1, 1, RoundHalfEven(h_ / 2.0 - 1), Rgb(115, 176, 207));
     DrawLine(1, half, 1, t, Rgb(43, 145, 197));
-    DrawGradient(1, 3, 5, q, upperOut, upperIn, 0);
-    DrawGradient(1, half, 5, t, lowerOut, lowerIn, 0);
-    DrawGradient(w_ - 6, 3, 5, q, upperIn, upperOut, 0);
-    DrawGradient(w_ - 6, half, 5, t, lowerIn, lowerOut, 0);
+    bands(S(Rgb(145, 200, 230), 0.02f), S(Rgb(194, 228, 246), -0.01f), S(Rgb(78, 171, 220), 0.02f),
+          S(Rgb(154, 210, 240), -0.01f));
     DrawCaptionAndPicture();
 }
 

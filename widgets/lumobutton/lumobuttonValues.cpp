@@ -98,30 +98,17 @@ StyleColorSet StyleColorsFor(int buttonStyle, int colorScheme, const StyleColorS
 }
 
 QChar AccessKeyOf(const QString& caption) {
-    const qsizetype length = caption.size();
-    if (length <= 1) {
+    qsizetype at = caption.indexOf(u'&');
+    if (at >= 0 && at + 1 < caption.size() && caption.at(at + 1) == u'&') {
+        // A doubled ampersand: the key is the character after the next single "&". Without a
+        // further ampersand there is no key at all (taking the caption's first character
+        // instead would give "Save && Exit" the key s).
+        at = caption.indexOf(u'&', at + 2);
+    }
+    if (at < 0 || at + 1 >= caption.size() || caption.at(at + 1) == u'&') {
         return {};
     }
-    const qsizetype first = caption.indexOf(u'&');
-    if (first < 0 || first == length - 1) {
-        return {};
-    }
-    const QChar next = caption.at(first + 1);
-    if (next != u'&') {
-        return next.toLower();
-    }
-    // A doubled ampersand: the key is the character after the next single
-    // "&". Without a further ampersand there is no key at all (taking the
-    // caption's first character instead would give "Save && Exit" the key s).
-    const qsizetype second = caption.indexOf(u'&', first + 2);
-    if (second < 0 || second == length - 1) {
-        return {};
-    }
-    const QChar key = caption.at(second + 1);
-    if (key == u'&') {
-        return {};
-    }
-    return key.toLower();
+    return caption.at(at + 1).toLower();
 }
 
 CaptionPrefix StripCaptionPrefix(const QString& caption) {
