@@ -202,21 +202,16 @@ void lumobutton::UpdateAccessKey() {
     site_.SetAccessKeys(AccessKeys_);
 }
 
-void lumobutton::RefreshPaintSize() {
-    state_.PaintWidth = site_.GetSurface().Width();
-    state_.PaintHeight = site_.GetSurface().Height();
-}
-
 void lumobutton::ApplyRegion() {
     // The corners each style rounds off; 0 keeps the rectangle.
     static constexpr int kCorners[] = {0, 0, 3, 3, 0, 0, 4, 3, 0, 3, 4, 0, 0, 0};
-    RefreshPaintSize();
     const auto style = static_cast<std::size_t>(p_.ButtonStyle);
     const int corner = style < std::size(kCorners) ? kCorners[style] : 0;
+    const Surface& surface = site_.GetSurface();
     // The region call leaves out its last column and row: these bounds give the whole surface.
-    const Rect rounded{0, 0, state_.PaintWidth + 1, state_.PaintHeight + 1};
+    const Rect rounded{0, 0, surface.Width() + 1, surface.Height() + 1};
     site_.SetWindowRegion(corner != 0 ? Region::FromRoundRectCall(rounded, corner, corner)
-                                      : Region::FromRect(site_.GetSurface().GetRect()));
+                                      : Region::FromRect(surface.GetRect()));
 }
 
 void lumobutton::RunResize() {
@@ -248,7 +243,6 @@ void lumobutton::InitialiseNew() {
     p_.CaptionAlign = lumobuttonCaptionAlign::AlignCenter;
     p_.UseMaskColor = true;
     p_.MaskColor = Rgb(224, 224, 224);
-    RefreshPaintSize();
     ApplyStyleColors(true);
     UpdateAccessKey();
     site_.Present();
@@ -287,7 +281,6 @@ void lumobutton::Redraw() {
     Surface& surface = site_.GetSurface();
     surface.SetBackColour(SystemColourRef(15));
     surface.Clear();
-    RefreshPaintSize();
     // A checked button shows pressed whatever the input last made of it, except in the two
     // styles that draw their checked look themselves.
     const lumobuttonStyle style = p_.ButtonStyle;

@@ -205,7 +205,6 @@ private:
                                           const char* description, const char* category = nullptr);
     // The themed style turns into the rounded one where there are no visual styles.
     void SettleThemedStyle();
-    void RefreshPaintSize();
     // Sets DrawState and redraws, unless it is already that state.
     void SetDrawState(int state);
     void ShowHandIfAsked();

@@ -353,16 +353,15 @@ void lumobutton::UnsetPopupMenu() {
 }
 
 void lumobutton::ShowDropDownMenu() {
-    RefreshPaintSize();
-    state_.PopupOpen = true;
-    int& flags = state_.PopupFlags;
     const auto align = static_cast<std::size_t>(state_.PopupAlign);
-    if (state_.PopupAlign < 0 || align >= std::size(kPlacements)) {
-        state_.PopupOpen = false;
+    if (align >= std::size(kPlacements)) {
         return;
     }
+    state_.PopupOpen = true;
+    int& flags = state_.PopupFlags;
     const MenuPlacement& place = kPlacements[align];
-    const Point anchor{place.right ? state_.PaintWidth : 0, place.bottom ? state_.PaintHeight : 0};
+    const Surface& surface = site_.GetSurface();
+    const Point anchor{place.right ? surface.Width() : 0, place.bottom ? surface.Height() : 0};
     // The flags a placement forces stay for the next opening. Opening to the left sets the
     // right-align bit rather than adding it, so that a second opening does not turn it into
     // another flag.

@@ -12,7 +12,6 @@
 namespace rewrix {
 
 void lumobuttonPainter::DrawCaptionAndPicture() {
-    const lumobuttonDrawState state = drawState_;
     ChoosePicture();
     LayoutCaption();
     LayoutPicture();
@@ -23,7 +22,7 @@ void lumobuttonPainter::DrawCaptionAndPicture() {
     DrawSeparator();
     PushContent();
 
-    const bool pushed = p_.PicturePushOnHover && state == Hot;
+    const bool pushed = p_.PicturePushOnHover && drawState_ == Hot;
     if (pushed) {
         DrawPicture(layout_.PictureRect,
                     static_cast<std::int32_t>(TranslateColor(Rgb(192, 192, 192))));
@@ -38,12 +37,12 @@ void lumobuttonPainter::DrawCaptionAndPicture() {
         DrawCaptionEffect();
     }
     const Colour grey = TranslateColor(SystemColourRef(17));
-    const Colour fore = state == Hot ? p_.ForeColorHover : foreColor_;
+    const Colour fore = drawState_ == Hot ? p_.ForeColorHover : foreColor_;
     DrawCaptionText(layout_.CaptionRect, p_.Enabled ? TranslateColor(fore) : grey, 0, 0);
     if (p_.DropDownSymbol != 0) {
-        if (state == Down && IsStyle({lumobuttonStyle::Standard, lumobuttonStyle::Flat,
-                                      lumobuttonStyle::SoftBevel, lumobuttonStyle::LightFrame,
-                                      lumobuttonStyle::Hover3D, lumobuttonStyle::HoverFlat})) {
+        if (drawState_ == Down && IsStyle({lumobuttonStyle::Standard, lumobuttonStyle::Flat,
+                                           lumobuttonStyle::SoftBevel, lumobuttonStyle::LightFrame,
+                                           lumobuttonStyle::Hover3D, lumobuttonStyle::HoverFlat})) {
             layout_.SymbolRect = layout_.SymbolRect.Translated(1, 1);
         }
         s_.SetTextColour(p_.Enabled ? TranslateColor(foreColor_) : grey);
@@ -55,11 +54,11 @@ void lumobuttonPainter::DrawCaptionAndPicture() {
 // The picture of the state: a pressed or checked button falls back from the pressed picture to
 // the hot one, then to the normal one.
 void lumobuttonPainter::ChoosePicture() {
-    const lumobuttonDrawState state = drawState_;
     const PictureRef& hot = p_.PictureHot ? p_.PictureHot : p_.PictureNormal;
-    const PictureRef& current = state == Down || checked_ ? (p_.PictureDown ? p_.PictureDown : hot)
-                                : state == Hot            ? hot
-                                                          : p_.PictureNormal;
+    const PictureRef& current = drawState_ == Down || checked_
+                                    ? (p_.PictureDown ? p_.PictureDown : hot)
+                                : drawState_ == Hot ? hot
+                                                    : p_.PictureNormal;
     layout_.CurrentPicture = current;
     layout_.PicWidth = current ? PictureObject::HimetricToPixels(current->Width()) : 0;
     layout_.PicHeight = current ? PictureObject::HimetricToPixels(current->Height()) : 0;

@@ -130,8 +130,6 @@ struct lumobuttonState : lumobuttonLayout {
     bool PopupClosedOver = false;
     int PopupAlign = 0;
     int PopupFlags = 0;
-    int PaintWidth = 0;
-    int PaintHeight = 0;
     bool TipRightToLeft = false;
     bool ThemeChecked = false;
     bool ThemeActive = false;

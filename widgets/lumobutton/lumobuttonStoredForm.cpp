@@ -215,7 +215,6 @@ void lumobutton::LoadProperties(const PropertyBag& bag) {
     }
     site_.SetEnabled(p_.Enabled);
     UpdateAccessKey();
-    RefreshPaintSize();
     state_.IsDefault = site_.DisplayAsDefault();
     // The pointing hand always exists here, so HandPointer stays as stored. Leave notices and
     // the parent's activation come from the host: there are no window messages to hook.
