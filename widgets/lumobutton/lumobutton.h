@@ -6,9 +6,9 @@
 #include "toolkit/OwnerDrawnControl.h"
 #include "toolkit/PictureObject.h"
 #include "toolkit/StoredProperties.h"
-#include "widgets/lumobutton/lumobuttonEvents.h"
 #include "widgets/lumobutton/lumobuttonPainter.h"
 
+#include <QObject>
 #include <QString>
 
 #include <cstdint>
@@ -22,6 +22,39 @@ class PopupMenu;
 class PopupMenuItem;
 class PropertyBag;
 class TooltipWindow;
+
+// The events of an image button, as signals named after them. Every event is
+// also announced through EventRaised with its number, in the order raised.
+class lumobuttonEvents : public QObject {
+    Q_OBJECT
+public:
+    enum Number : int {
+        ClickEvent = -600,
+        DblClickEvent = -601,
+        MouseEnterEvent = 1,
+        MouseLeaveEvent = 2,
+        MouseUpEvent = -607,
+        MouseDownEvent = -605,
+        KeyDownEvent = -602,
+        KeyUpEvent = -604,
+        KeyPressEvent = -603,
+    };
+    using QObject::QObject;
+
+signals:
+    void Click();
+    void DblClick();
+    void MouseEnter();
+    void MouseLeave();
+    // Declared for handlers written against it; never raised.
+    void MouseMove(short Button, short Shift, float X, float Y);
+    void MouseUp(short Button, short Shift, float X, float Y);
+    void MouseDown(short Button, short Shift, float X, float Y);
+    void KeyDown(short KeyCode, short Shift);
+    void KeyUp(short KeyCode, short Shift);
+    void KeyPress(short KeyAcsii);
+    void EventRaised(int number);
+};
 
 // The owner-drawn image button: a push, check or option button with a
 // caption, up to three pictures, fourteen drawing styles, an optional
@@ -232,5 +265,19 @@ private:
     PopupMenuItem* PopupDefault_ = nullptr;
     std::unique_ptr<TooltipWindow> TipWindow_;
 };
+
+// The button's published interface as a property browser shows it: each
+// property, event and method in the published order, with its description
+// and, for a few properties, the category it is grouped under.
+struct lumobuttonMember {
+    const char* name;
+    const char* description; // null when none is published
+    const char* category;    // null when ungrouped
+    int number = 0;          // events only: the number it is raised with
+};
+
+const std::vector<lumobuttonMember>& LumobuttonPublishedProperties();
+const std::vector<lumobuttonMember>& LumobuttonPublishedEvents();
+const std::vector<lumobuttonMember>& LumobuttonPublishedMethods();
 
 } // namespace rewrix

@@ -6,7 +6,6 @@
 #include "toolkit/ControlSite.h"
 #include "toolkit/PropertyBag.h"
 #include "toolkit/Surface.h"
-#include "widgets/lumobutton/lumobuttonInterface.h"
 
 #include <type_traits>
 

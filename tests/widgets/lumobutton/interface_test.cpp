@@ -1,4 +1,4 @@
-#include "widgets/lumobutton/lumobuttonInterface.h"
+#include "widgets/lumobutton/lumobutton.h"
 
 #include <gtest/gtest.h>
 
