@@ -9,12 +9,22 @@ cd "$(dirname "$0")/.."
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DREWRIX_SANITIZE=ON
 cmake --build build-sanitize -j"$(nproc)"
 here="$(pwd)/scripts/sanitizers"
-# The browser engine frees some of its objects through a base class of another
-# size; AddressSanitizer cannot be told to ignore one library's reports of
-# that kind, so that one check is off for the whole run. Leak reports walk the
-# whole stack (slower, but it reaches the engine's frames that the suppression
-# names, through libraries built without frame pointers such as fontconfig).
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:exitcode=23:detect_stack_use_after_return=0:new_delete_type_mismatch=0"
-export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0:exitcode=23:fast_unwind_on_malloc=0"
+asan="detect_leaks=1:abort_on_error=0:halt_on_error=1:exitcode=23:detect_stack_use_after_return=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:exitcode=23"
-ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)" --timeout 900
+leaks="suppressions=$here/lsan.supp:print_suppressions=0:exitcode=23"
+status=0
+# Tests that never start the browser engine: every check, and leak reports
+# walk the stack the fast way.
+ASAN_OPTIONS="$asan" LSAN_OPTIONS="$leaks" \
+  ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)" --timeout 900 -LE browser ||
+  status=1
+# Tests that may start it. The engine frees some of its objects through a
+# base class of another size, and AddressSanitizer cannot be told to ignore
+# one library's reports of that kind: that one check is off here. The
+# engine's leaks are found through libraries built without frame pointers
+# (fontconfig), which only the slow walk gets through to the engine's frames
+# that the suppression names.
+ASAN_OPTIONS="$asan:new_delete_type_mismatch=0" LSAN_OPTIONS="$leaks:fast_unwind_on_malloc=0" \
+  ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)" --timeout 900 -L browser ||
+  status=1
+exit "$status"

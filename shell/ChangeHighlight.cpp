@@ -16,7 +16,8 @@ const QColor kChangeBackground(255, 236, 153);
 
 } // namespace
 
-ChangeHighlight::ChangeHighlight(QPlainTextEdit& box) : QObject(&box), box_(box) {
+ChangeHighlight::ChangeHighlight(QPlainTextEdit& box)
+    : QObject(&box), box_(box), viewport_(box.viewport()) {
     box_.viewport()->installEventFilter(this);
     // Any edit, typed or pasted or undone, ends the review: the stretches
     // would no longer say where the changes are.
@@ -61,7 +62,7 @@ QString ChangeHighlight::OriginalAt(int position) const {
 }
 
 bool ChangeHighlight::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != box_.viewport() || event->type() != QEvent::ToolTip || changes_.empty()) {
+    if (event->type() != QEvent::ToolTip || watched != viewport_ || changes_.empty()) {
         return QObject::eventFilter(watched, event);
     }
     auto* help = static_cast<QHelpEvent*>(event);

@@ -49,6 +49,9 @@ protected:
 
 private:
     QPlainTextEdit& box_;
+    // Compared with, never called: while the box is destroyed its viewport
+    // still sends events here, after the box has stopped being a scroll area.
+    const QObject* viewport_;
     std::vector<HighlightedChange> changes_;
 };
 
