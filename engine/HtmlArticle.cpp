@@ -943,7 +943,7 @@ void HtmlArticle::Build(Parts parts, Threads threads, const SpareWork& spare) {
         split != 0) {
         const char* bytes = utf8.bytes.data();
         // The second thread hands its tree over as soon as it has it, and
-        // then does the spare work while this one goes on with the tree.
+        // then starts on the spare work while this one goes on with the tree.
         std::future<GumboTree> later = secondTree.get_future();
         // `bytes` and `split` by value: the task outlives this block.
         spareDone = std::async(std::launch::async, [&, bytes, split] {
@@ -955,14 +955,7 @@ void HtmlArticle::Build(Parts parts, Threads threads, const SpareWork& spare) {
                 return;
             }
             if (spare) {
-                const std::size_t cut = utf8.AtByte(split);
-                std::vector<SourceRange> literal;
-                for (const SourceRange& range : scan.literal) {
-                    if (range.end > cut) {
-                        literal.push_back({std::max(range.begin, cut), range.end});
-                    }
-                }
-                spare(literal);
+                spare(scan.literal);
             }
         });
         fragment = Parse(bytes, split, GUMBO_TAG_BODY);
@@ -1400,6 +1393,9 @@ void HtmlArticle::Build(Parts parts, Threads threads, const SpareWork& spare) {
         piece.end = end;
     }
     if (spareDone.valid()) {
+        if (spare) {
+            spare(scan.literal); // what the second thread has not taken yet
+        }
         spareDone.get();
     }
 }

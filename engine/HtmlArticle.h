@@ -61,16 +61,17 @@ public:
     // characters) may be parsed in two halves on two threads, when the first
     // half leaves the parser as a new one starts; the result is the same as
     // from one parse.
-    static constexpr std::size_t kTwoThreadsFrom = 256 * 1024;
+    static constexpr std::size_t kTwoThreadsFrom = 64 * 1024;
     enum class Threads {
         Two, // a long fragment's halves at once, where that gives the same result
         One, // all on the calling thread
     };
 
-    // Work for the second thread once it has parsed its half, while the
-    // calling thread builds the article: it is given the stretches from the
-    // cut to the end that the tokenizer's rules find to be literal text
-    // (whichever elements hold them). Done before the constructor returns;
+    // Work the two threads share once the parse is done: called on the
+    // second thread when it has parsed its half, and on the calling thread
+    // when it has built the article, at the same time, each time with every
+    // stretch that the tokenizer's rules find to be literal text (whichever
+    // elements hold them). Both calls return before the constructor does;
     // never called when the source is parsed in one piece.
     using SpareWork = std::function<void(const std::vector<SourceRange>& literal)>;
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <future>
+#include <mutex>
 #include <numeric>
 
 #include "engine/FleaRandom.h"
@@ -279,51 +281,36 @@ bool FreeMarks(std::u16string_view text, char16_t& open, char16_t& close) {
 // one, no match can take in a "。" and no entry can make or remove one, so
 // any text cut after its "。"s is replaced as its pieces are, one by one.
 // A run made of whole pieces is then their replacements joined.
+//
+// Two threads share the work: whichever comes first cuts the pieces, then
+// each takes batches of pieces until none are left.
 class Ahead {
 public:
     bool Usable() const { return usable_; }
 
     void Replace(const std::u16string& html, const std::vector<SourceRange>& literal,
                  const DictTable& table) {
-        for (const DictTable::Entry& entry : table.Entries()) {
-            if (entry.word.find(u'。') != std::u16string::npos ||
-                entry.replacement.find(u'。') != std::u16string::npos) {
-                return;
-            }
-        }
-        for (const SourceRange& range : literal) {
-            std::size_t begin = range.begin;
-            for (std::size_t at = range.begin; at < range.end; ++at) {
-                if (html[at] == u'。') {
-                    pieces_.push_back({begin, at + 1});
-                    begin = at + 1;
-                }
-            }
-            if (begin < range.end) {
-                pieces_.push_back({begin, range.end});
-            }
-        }
-        std::vector<std::u16string> texts;
-        texts.reserve(pieces_.size());
-        std::array<bool, kGapCount> used{};
-        for (const DictTable::Entry& entry : table.Entries()) {
-            MarkGaps(entry.word, used);
-            MarkGaps(entry.replacement, used);
-        }
-        for (const SourceRange& piece : pieces_) {
-            texts.emplace_back(html, piece.begin, piece.Size());
-            MarkGaps(texts.back(), used);
-        }
-        auto free = std::find(used.begin(), used.end(), false);
-        if (free == used.end()) {
+        std::call_once(prepared_, [&] { Prepare(html, literal, table); });
+        if (!usable_) {
             return;
         }
-        const char16_t gap = GapChar(static_cast<std::size_t>(free - used.begin()));
+        // An eighth at a time: small enough for the two threads to end
+        // together, large enough that each call's own cost stays small.
+        const std::size_t batch = pieces_.size() / 8 + 1;
         NullProgress silent;
-        SplitRuns(ReplaceSynonyms(JoinRuns(texts, 0, texts.size(), gap), table, silent), gap, texts,
-                  0, texts.size());
-        replaced_ = std::move(texts);
-        usable_ = true;
+        for (std::size_t from = next_.fetch_add(batch); from < pieces_.size();
+             from = next_.fetch_add(batch)) {
+            const std::size_t to = std::min(from + batch, pieces_.size());
+            std::vector<std::u16string> texts;
+            texts.reserve(to - from);
+            for (std::size_t i = from; i < to; ++i) {
+                texts.emplace_back(html, pieces_[i].begin, pieces_[i].Size());
+            }
+            SplitRuns(ReplaceSynonyms(JoinRuns(texts, 0, texts.size(), gap_), table, silent), gap_,
+                      texts, 0, texts.size());
+            std::move(texts.begin(), texts.end(),
+                      replaced_.begin() + static_cast<std::ptrdiff_t>(from));
+        }
     }
 
     // Appends the replacement of [begin, end) when it is made of whole
@@ -349,9 +336,47 @@ public:
     }
 
 private:
+    void Prepare(const std::u16string& html, const std::vector<SourceRange>& literal,
+                 const DictTable& table) {
+        for (const DictTable::Entry& entry : table.Entries()) {
+            if (entry.word.find(u'。') != std::u16string::npos ||
+                entry.replacement.find(u'。') != std::u16string::npos) {
+                return;
+            }
+        }
+        std::array<bool, kGapCount> used{};
+        for (const DictTable::Entry& entry : table.Entries()) {
+            MarkGaps(entry.word, used);
+            MarkGaps(entry.replacement, used);
+        }
+        for (const SourceRange& range : literal) {
+            MarkGaps(std::u16string_view(html).substr(range.begin, range.Size()), used);
+            std::size_t begin = range.begin;
+            for (std::size_t at = range.begin; at < range.end; ++at) {
+                if (html[at] == u'。') {
+                    pieces_.push_back({begin, at + 1});
+                    begin = at + 1;
+                }
+            }
+            if (begin < range.end) {
+                pieces_.push_back({begin, range.end});
+            }
+        }
+        auto free = std::find(used.begin(), used.end(), false);
+        if (free == used.end()) {
+            return;
+        }
+        gap_ = GapChar(static_cast<std::size_t>(free - used.begin()));
+        replaced_.resize(pieces_.size());
+        usable_ = true;
+    }
+
+    std::once_flag prepared_;
     bool usable_ = false;
+    char16_t gap_ = 0;
     std::vector<SourceRange> pieces_; // ascending
     std::vector<std::u16string> replaced_;
+    std::atomic<std::size_t> next_{0}; // the first piece no thread has taken
 };
 
 } // namespace
@@ -378,9 +403,9 @@ std::optional<std::u16string> RewriteHtmlChain(const std::u16string& html, Separ
     if (html.size() < kMinimumRewriteLength) {
         return std::nullopt;
     }
-    // Plain replacement of a long article starts early: the second thread,
-    // once its half of the parse is done, replaces the literal text it
-    // found (see Ahead), and the runs made of that text need nothing more.
+    // Plain replacement of a long article starts early: once the parse is
+    // done, both threads replace the literal text the scan found (see
+    // Ahead), and the runs made of that text need nothing more.
     Ahead ahead;
     const bool plain = synonyms && settings.report == nullptr && !settings.wholeWords &&
                        !settings.protectTokens && settings.protectedTerms.empty() && !settings.vary;
