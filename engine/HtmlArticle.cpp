@@ -862,10 +862,10 @@ void HtmlArticle::Build(Parts parts, Threads threads, const SpareWork& spare) {
         throw HtmlArticleError("the HTML nests deeper than " + std::to_string(kMaxNesting) +
                                " elements");
     }
-    const ParserInput utf8 = converted.valid() ? converted.get() : ParserInput(source_, form);
+    const ParserInput input = converted.valid() ? converted.get() : ParserInput(source_, form);
     article_ = {0, source_.size()};
     std::size_t byteBegin = 0;
-    std::size_t byteEnd = utf8.bytes.size();
+    std::size_t byteEnd = input.bytes.size();
 
     // A whole document: the article is what its own <body> tag holds.
     auto mentionsAnyBody = [&] {
@@ -880,7 +880,7 @@ void HtmlArticle::Build(Parts parts, Threads threads, const SpareWork& spare) {
     };
     const bool mentionsBody = mentionsAnyBody();
     if (mentionsBody) {
-        GumboTree document = Parse(utf8.bytes.data(), utf8.bytes.size(), GUMBO_TAG_LAST);
+        GumboTree document = Parse(input.bytes.data(), input.bytes.size(), GUMBO_TAG_LAST);
         const GumboNode* html = nullptr;
         for (unsigned i = 0; i < Children(document->document).length; ++i) {
             const GumboNode* node = Child(document->document, i);
@@ -896,16 +896,16 @@ void HtmlArticle::Build(Parts parts, Threads threads, const SpareWork& spare) {
             }
         }
         SourceRange tag;
-        if (body != nullptr && utf8.Range(body->v.element.original_tag, tag) &&
+        if (body != nullptr && input.Range(body->v.element.original_tag, tag) &&
             (body->parse_flags & GUMBO_INSERTION_BY_PARSER) == 0 && source_[tag.begin] == u'<') {
             document_ = true;
             const GumboStringPiece& startTag = body->v.element.original_tag;
             byteBegin =
-                static_cast<std::size_t>(startTag.data - utf8.bytes.data()) + startTag.length;
+                static_cast<std::size_t>(startTag.data - input.bytes.data()) + startTag.length;
             auto endTagOf = [&](const GumboNode* node, const char* name) -> const char* {
                 const GumboStringPiece& end = node->v.element.original_end_tag;
                 const std::size_t length = std::strlen(name);
-                if (end.data == nullptr || end.length < length + 2 || !utf8.Holds(end.data) ||
+                if (end.data == nullptr || end.length < length + 2 || !input.Holds(end.data) ||
                     end.data[0] != '<' || end.data[1] != '/') {
                     return nullptr;
                 }
@@ -921,10 +921,10 @@ void HtmlArticle::Build(Parts parts, Threads threads, const SpareWork& spare) {
             if (end == nullptr) {
                 end = endTagOf(html, "html");
             }
-            if (end != nullptr && static_cast<std::size_t>(end - utf8.bytes.data()) >= byteBegin) {
-                byteEnd = static_cast<std::size_t>(end - utf8.bytes.data());
+            if (end != nullptr && static_cast<std::size_t>(end - input.bytes.data()) >= byteBegin) {
+                byteEnd = static_cast<std::size_t>(end - input.bytes.data());
             }
-            article_ = {utf8.AtByte(byteBegin), utf8.AtByte(byteEnd)};
+            article_ = {input.AtByte(byteBegin), input.AtByte(byteEnd)};
         }
     }
 
@@ -939,9 +939,9 @@ void HtmlArticle::Build(Parts parts, Threads threads, const SpareWork& spare) {
     std::vector<void*> joinedChildren;
     const GumboNode* root = nullptr;
     if (const std::size_t split =
-            threads == Threads::Two && !mentionsBody ? SplitPoint(utf8.bytes, kTwoThreadsFrom) : 0;
+            threads == Threads::Two && !mentionsBody ? SplitPoint(input.bytes, kTwoThreadsFrom) : 0;
         split != 0) {
-        const char* bytes = utf8.bytes.data();
+        const char* bytes = input.bytes.data();
         // The second thread hands its tree over as soon as it has it, and
         // then starts on the spare work while this one goes on with the tree.
         std::future<GumboTree> later = secondTree.get_future();
@@ -949,7 +949,7 @@ void HtmlArticle::Build(Parts parts, Threads threads, const SpareWork& spare) {
         spareDone = std::async(std::launch::async, [&, bytes, split] {
             try {
                 secondTree.set_value(
-                    Parse(bytes + split, utf8.bytes.size() - split, GUMBO_TAG_BODY));
+                    Parse(bytes + split, input.bytes.size() - split, GUMBO_TAG_BODY));
             } catch (...) {
                 secondTree.set_exception(std::current_exception());
                 return;
@@ -976,7 +976,7 @@ void HtmlArticle::Build(Parts parts, Threads threads, const SpareWork& spare) {
         }
     }
     if (root == nullptr) {
-        fragment = Parse(utf8.bytes.data() + byteBegin, byteEnd - byteBegin, GUMBO_TAG_BODY);
+        fragment = Parse(input.bytes.data() + byteBegin, byteEnd - byteBegin, GUMBO_TAG_BODY);
         root = RootOf(fragment);
     }
     if (root == nullptr) {
@@ -997,7 +997,7 @@ void HtmlArticle::Build(Parts parts, Threads threads, const SpareWork& spare) {
             element.name = Known().names[tag];
             element.traits = Known().traits[tag];
         } else {
-            element.name = unknownNames.emplace_back(TagName(node, utf8, source_));
+            element.name = unknownNames.emplace_back(TagName(node, input, source_));
             element.traits = TraitsOf(element.name);
         }
         return element;
@@ -1035,7 +1035,7 @@ void HtmlArticle::Build(Parts parts, Threads threads, const SpareWork& spare) {
                 stack.push_back({child, 0, id, inner});
             } else if (child->type != GUMBO_NODE_COMMENT) {
                 SourceRange range;
-                if (utf8.Range(child->v.text.original_text, range)) {
+                if (input.Range(child->v.text.original_text, range)) {
                     const bool plain = child->type != GUMBO_NODE_CDATA;
                     texts.push_back({range, child, plain && !outer.keeps && !outer.foreign,
                                      !outer.hides, outer.blanks,
@@ -1100,10 +1100,10 @@ void HtmlArticle::Build(Parts parts, Threads threads, const SpareWork& spare) {
                        bool& hasEnd) {
         const GumboNode* node = element.node;
         const GumboElement& e = node->v.element;
-        hasStart = utf8.Range(e.original_tag, start);
+        hasStart = input.Range(e.original_tag, start);
         hasEnd = false;
         if ((node->parse_flags & GUMBO_INSERTION_IMPLICIT_END_TAG) == 0 &&
-            utf8.Range(e.original_end_tag, end) && end.Size() >= 3 && source_[end.begin] == u'<' &&
+            input.Range(e.original_end_tag, end) && end.Size() >= 3 && source_[end.begin] == u'<' &&
             source_[end.begin + 1] == u'/') {
             // Only the element's own end tag: "</x>" whose name is this element's.
             const std::u16string_view name = element.name;
@@ -1160,7 +1160,7 @@ void HtmlArticle::Build(Parts parts, Threads threads, const SpareWork& spare) {
                 childId += elements[childId].size;
             } else if (child->type == GUMBO_NODE_COMMENT) {
                 SourceRange range;
-                if (utf8.Range(child->v.text.original_text, range)) {
+                if (input.Range(child->v.text.original_text, range)) {
                     partsOf.push_back(range);
                     parsedTokens.push_back(range.begin);
                 }
@@ -1255,14 +1255,14 @@ void HtmlArticle::Build(Parts parts, Threads threads, const SpareWork& spare) {
         for (unsigned i = 0; i < attributes.length; ++i) {
             const auto* a = static_cast<const GumboAttribute*>(attributes.data[i]);
             Attribute attribute;
-            if (!utf8.Range(a->original_name, attribute.nameRange)) {
+            if (!input.Range(a->original_name, attribute.nameRange)) {
                 continue;
             }
             attribute.element = std::u16string(elements[id].name);
             attribute.name = FromUtf8(a->name);
             SourceRange value;
             // Without a value the parser points the value at the name.
-            if (utf8.Range(a->original_value, value) && value.begin >= attribute.nameRange.end) {
+            if (input.Range(a->original_value, value) && value.begin >= attribute.nameRange.end) {
                 const char16_t first = source_[value.begin];
                 if ((first == u'"' || first == u'\'') && value.Size() >= 2 &&
                     source_[value.end - 1] == first) {
@@ -1306,7 +1306,7 @@ void HtmlArticle::Build(Parts parts, Threads threads, const SpareWork& spare) {
             continue;
         }
         SourceRange range;
-        if (!utf8.Range(child->v.text.original_text, range)) {
+        if (!input.Range(child->v.text.original_text, range)) {
             continue;
         }
         if (child->type != GUMBO_NODE_COMMENT) {
