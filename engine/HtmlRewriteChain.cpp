@@ -6,6 +6,7 @@
 #include <future>
 #include <mutex>
 #include <numeric>
+#include <optional>
 
 #include "engine/FleaRandom.h"
 #include "engine/ReplaceSynonyms.h"
@@ -34,13 +35,36 @@ char16_t GapChar(std::size_t index) {
                       : static_cast<char16_t>(0xFFFE + (index - 32));
 }
 
-void MarkGaps(std::u16string_view text, std::array<bool, kGapCount>& used) {
-    for (char16_t c : text) {
-        if (int i = GapIndex(c); i >= 0) {
-            used[static_cast<std::size_t>(i)] = true;
+// The gap characters that neither the table nor the texts marked so far use.
+class Gaps {
+public:
+    explicit Gaps(const DictTable& table) {
+        for (const DictTable::Entry& entry : table.Entries()) {
+            Mark(entry.word);
+            Mark(entry.replacement);
         }
     }
-}
+
+    void Mark(std::u16string_view text) {
+        for (char16_t c : text) {
+            if (int i = GapIndex(c); i >= 0) {
+                used_[static_cast<std::size_t>(i)] = true;
+            }
+        }
+    }
+
+    // A free one, or nothing when all are taken.
+    std::optional<char16_t> Free() const {
+        auto free = std::find(used_.begin(), used_.end(), false);
+        if (free == used_.end()) {
+            return std::nullopt;
+        }
+        return GapChar(static_cast<std::size_t>(free - used_.begin()));
+    }
+
+private:
+    std::array<bool, kGapCount> used_{};
+};
 
 // The order of `count` items after one FleaRandom call.
 std::vector<int32_t> DrawOrder(int32_t count, RandomSource& random) {
@@ -169,17 +193,12 @@ void ReplaceRuns(std::vector<std::u16string>& runs, const DictTable& table, Prog
         }
         return out;
     };
-    std::array<bool, kGapCount> used{};
-    for (const DictTable::Entry& entry : table.Entries()) {
-        MarkGaps(entry.word, used);
-        MarkGaps(entry.replacement, used);
-    }
+    Gaps gaps(table);
     for (const std::u16string& run : runs) {
-        MarkGaps(run, used);
+        gaps.Mark(run);
     }
-    auto free = std::find(used.begin(), used.end(), false);
-    if (free != used.end()) {
-        const char16_t gap = GapChar(static_cast<std::size_t>(free - used.begin()));
+    if (const std::optional<char16_t> free = gaps.Free()) {
+        const char16_t gap = *free;
         std::size_t total = runs.size();
         for (const std::u16string& run : runs) {
             total += run.size();
@@ -344,13 +363,9 @@ private:
                 return;
             }
         }
-        std::array<bool, kGapCount> used{};
-        for (const DictTable::Entry& entry : table.Entries()) {
-            MarkGaps(entry.word, used);
-            MarkGaps(entry.replacement, used);
-        }
+        Gaps gaps(table);
         for (const SourceRange& range : literal) {
-            MarkGaps(std::u16string_view(html).substr(range.begin, range.Size()), used);
+            gaps.Mark(std::u16string_view(html).substr(range.begin, range.Size()));
             std::size_t begin = range.begin;
             for (std::size_t at = range.begin; at < range.end; ++at) {
                 if (html[at] == u'。') {
@@ -362,11 +377,11 @@ private:
                 pieces_.push_back({begin, range.end});
             }
         }
-        auto free = std::find(used.begin(), used.end(), false);
-        if (free == used.end()) {
+        const std::optional<char16_t> free = gaps.Free();
+        if (!free) {
             return;
         }
-        gap_ = GapChar(static_cast<std::size_t>(free - used.begin()));
+        gap_ = *free;
         replaced_.resize(pieces_.size());
         usable_ = true;
     }
