@@ -290,11 +290,11 @@ void lumobutton::Redraw() {
     }
     // A failing redraw ends there; what was painted stays.
     try {
-        lumobuttonPainter painter(surface, p_, state_, site_.UserMode());
-        static_cast<lumobuttonLayout&>(state_) = painter.Paint();
+        lumobuttonPainted painted = PaintLumobutton(surface, p_, state_, site_.UserMode());
+        static_cast<lumobuttonLayout&>(state_) = std::move(painted.layout);
         // The soft bevel's caption colour stays until a draw in another state.
         if (style == lumobuttonStyle::SoftBevel) {
-            p_.ForeColor = painter.ForeColor();
+            p_.ForeColor = painted.foreColor;
         }
     } catch (const std::exception& error) {
         static bool logged = false;

@@ -135,92 +135,25 @@ struct lumobuttonState : lumobuttonLayout {
     bool ThemeActive = false;
 };
 
-// One redraw of an image button on a surface: the drawing primitives, the fourteen style
-// recipes, the layout of caption, picture and drop-down symbol, and the picture blending. It
-// reads only the button's properties and state and writes only the surface.
-class lumobuttonPainter {
-public:
-    lumobuttonPainter(Surface& surface, const lumobuttonProperties& properties,
-                      const lumobuttonState& state, bool userMode);
-
-    // Paints the face of the style in its state on the cleared surface and returns what it laid
-    // out; a picture placement that a recipe leaves unchanged keeps the last one.
-    lumobuttonLayout Paint();
-    // The caption colour the soft bevel sets for itself on every draw.
-    Colour ForeColor() const { return foreColor_; }
-
-    // A w × h gradient from c1 to c2: direction 0 left to right, 1 top to bottom, 2 from the
-    // top-left to the bottom-right corner, 3 from the bottom-left to the top-right corner.
-    static void DrawGradient(Surface& surface, int x, int y, int w, int h, Colour c1, Colour c2,
-                             int direction);
-    // The glyph the symbol font shows for `digit` in a cell whose top-left corner is (x, y):
-    // 3, 4, 5 and 6 are triangles pointing left, right, up and down; the other characters draw
-    // nothing.
-    static void DrawSymbolGlyph(Surface& surface, int x, int y, QChar digit, Colour colour);
-    // The effect tables: lighter while hot or pressed, darker.
-    static const std::array<std::uint8_t, 256>& LighterTable();
-    static const std::array<std::uint8_t, 256>& DarkerTable();
-
-private:
-    // Primitives.
-    void DrawLine(int x1, int y1, int x2, int y2, Colour colour);
-    void DrawFrame(int x, int y, int w, int h, Colour colour);
-    void FillButton(Colour colour);
-    void DrawCorners(Colour colour);
-    void DrawEdge3D(int edge);
-    void DrawGradient(int x, int y, int w, int h, Colour c1, Colour c2, int direction = 1);
-
-    // The recipes.
-    void PaintEdgeFamily(lumobuttonDrawState state);
-    void PaintEdgeFocus(lumobuttonDrawState state);
-    void PaintRoundedRim(lumobuttonDrawState state);
-    void PaintRoundedRimFace(lumobuttonDrawState state);
-    void PaintRim(Colour r1, Colour r2, Colour r34, Colour r56, Colour r7, Colour r8);
-    void PaintSoftBlue(lumobuttonDrawState state);
-    void PaintSoftBlueLit(bool down);
-    void PaintToolbar(lumobuttonDrawState state);
-    void PaintWarmGradient(lumobuttonDrawState state);
-    void PaintSoftBevel(lumobuttonDrawState state);
-    void PaintLightFrame(lumobuttonDrawState state);
-    void PaintSplitGradient(lumobuttonDrawState state);
-    void PaintGlass(lumobuttonDrawState state);
-    void PaintTopBand(lumobuttonDrawState state);
-    void PaintThemed(lumobuttonDrawState state);
-
-    // Caption, picture and symbol, the common second half of every style.
-    void DrawCaptionAndPicture();
-    void ChoosePicture();
-    void LayoutCaption();
-    void MakeRoomForPicture(Rect& c) const;
-    void LayoutPicture();
-    void DrawSeparator();
-    void PushContent();
-    void DrawCaptionText(const Rect& r, Colour colour, int dx, int dy);
-    void UnderlineAccessKey(const Rect& box, const QString& text, qsizetype key, Colour colour);
-    void DrawCaptionEffect();
-
-    // The pictures. k = -1 draws the picture itself, any other k its silhouette in colour k.
-    void DrawPicture(const Rect& r, std::int32_t k);
-    void DrawPictureShadow();
-    // The opacity a pixel of the picture is drawn with, before its own alpha.
-    int PictureOpacity(bool alpha) const;
-
-    bool DropDownRoom() const;
-    bool IsStyle(std::initializer_list<lumobuttonStyle> styles) const;
-
-    Surface& s_;
-    const lumobuttonProperties& p_;
-    const lumobuttonState& in_;
-    const bool userMode_;
-    // Mode is not push and Value is set.
-    const bool checked_;
-    const lumobuttonDrawState drawState_;
-    lumobuttonLayout layout_;
-    Colour foreColor_;
-    // The face colour as an explicit one.
-    const Colour b_;
-    int w_ = 0;
-    int h_ = 0;
+// One redraw of an image button on a surface: paints the face of the style in its state on the
+// cleared surface and returns what it laid out (a picture placement that a recipe leaves
+// unchanged keeps the last one) and the caption colour, which the soft bevel sets for itself.
+struct lumobuttonPainted {
+    lumobuttonLayout layout;
+    Colour foreColor;
 };
+lumobuttonPainted PaintLumobutton(Surface& surface, const lumobuttonProperties& properties,
+                                  const lumobuttonState& state, bool userMode);
+
+// A w × h gradient from c1 to c2: direction 0 left to right, 1 top to bottom, 2 from the top-left
+// to the bottom-right corner, 3 from the bottom-left to the top-right corner.
+void DrawLumobuttonGradient(Surface& surface, int x, int y, int w, int h, Colour c1, Colour c2,
+                            int direction);
+// The glyph the symbol font shows for `digit` in a cell whose top-left corner is (x, y): 3, 4, 5
+// and 6 are triangles pointing left, right, up and down; the other characters draw nothing.
+void DrawLumobuttonSymbol(Surface& surface, int x, int y, QChar digit, Colour colour);
+// The picture effect tables: lighter while hot or pressed, darker.
+const std::array<std::uint8_t, 256>& LumobuttonLighterTable();
+const std::array<std::uint8_t, 256>& LumobuttonDarkerTable();
 
 } // namespace rewrix

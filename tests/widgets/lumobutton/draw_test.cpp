@@ -9,37 +9,37 @@ using namespace rewrix;
 TEST(lumobuttonDraw, GradientStepsInAllFourDirections) {
     Surface s(4, 4);
     // One column: the half-sum by right shifts, so 255 and 255 give 254.
-    lumobuttonPainter::DrawGradient(s, 0, 0, 1, 2, Rgb(255, 255, 3), Rgb(255, 1, 3), 0);
+    DrawLumobuttonGradient(s, 0, 0, 1, 2, Rgb(255, 255, 3), Rgb(255, 1, 3), 0);
     EXPECT_EQ(s.Pixel(0, 0), Rgb(254, 127, 2));
     EXPECT_EQ(s.Pixel(0, 1), Rgb(254, 127, 2));
 
     // Steps divide with truncation toward zero: 10 down to 0 over four steps is 10, 7, 4, 0.
-    lumobuttonPainter::DrawGradient(s, 0, 0, 1, 4, Rgb(10, 0, 0), Rgb(0, 9, 0), 1);
+    DrawLumobuttonGradient(s, 0, 0, 1, 4, Rgb(10, 0, 0), Rgb(0, 9, 0), 1);
     EXPECT_EQ(s.Pixel(0, 0), Rgb(10, 0, 0));
     EXPECT_EQ(s.Pixel(0, 1), Rgb(7, 3, 0));
     EXPECT_EQ(s.Pixel(0, 2), Rgb(4, 6, 0));
     EXPECT_EQ(s.Pixel(0, 3), Rgb(0, 9, 0));
 
-    lumobuttonPainter::DrawGradient(s, 0, 0, 3, 1, Rgb(0, 0, 0), Rgb(200, 0, 0), 0);
+    DrawLumobuttonGradient(s, 0, 0, 3, 1, Rgb(0, 0, 0), Rgb(200, 0, 0), 0);
     EXPECT_EQ(s.Pixel(1, 0), Rgb(100, 0, 0));
     EXPECT_EQ(s.Pixel(2, 0), Rgb(200, 0, 0));
 
     // Diagonals take w + h - 1 steps: top-left to bottom-right, and bottom-left to top-right.
-    lumobuttonPainter::DrawGradient(s, 0, 0, 2, 2, Rgb(0, 0, 0), Rgb(20, 0, 0), 2);
+    DrawLumobuttonGradient(s, 0, 0, 2, 2, Rgb(0, 0, 0), Rgb(20, 0, 0), 2);
     EXPECT_EQ(s.Pixel(0, 0), Rgb(0, 0, 0));
     EXPECT_EQ(s.Pixel(1, 0), Rgb(10, 0, 0));
     EXPECT_EQ(s.Pixel(0, 1), Rgb(10, 0, 0));
     EXPECT_EQ(s.Pixel(1, 1), Rgb(20, 0, 0));
-    lumobuttonPainter::DrawGradient(s, 0, 0, 2, 2, Rgb(0, 0, 0), Rgb(20, 0, 0), 3);
+    DrawLumobuttonGradient(s, 0, 0, 2, 2, Rgb(0, 0, 0), Rgb(20, 0, 0), 3);
     EXPECT_EQ(s.Pixel(0, 1), Rgb(0, 0, 0));
     EXPECT_EQ(s.Pixel(1, 0), Rgb(20, 0, 0));
     EXPECT_EQ(s.Pixel(0, 0), Rgb(10, 0, 0));
 
     // Empty sizes draw nothing; the rest is clipped to the surface.
-    lumobuttonPainter::DrawGradient(s, 0, 0, 0, 4, Rgb(1, 1, 1), Rgb(1, 1, 1), 0);
-    lumobuttonPainter::DrawGradient(s, 0, 0, 4, -1, Rgb(1, 1, 1), Rgb(1, 1, 1), 1);
+    DrawLumobuttonGradient(s, 0, 0, 0, 4, Rgb(1, 1, 1), Rgb(1, 1, 1), 0);
+    DrawLumobuttonGradient(s, 0, 0, 4, -1, Rgb(1, 1, 1), Rgb(1, 1, 1), 1);
     EXPECT_EQ(s.Pixel(0, 1), Rgb(0, 0, 0));
-    lumobuttonPainter::DrawGradient(s, 2, 2, 10, 10, Rgb(5, 5, 5), Rgb(5, 5, 5), 1);
+    DrawLumobuttonGradient(s, 2, 2, 10, 10, Rgb(5, 5, 5), Rgb(5, 5, 5), 1);
     EXPECT_EQ(s.Pixel(3, 3), Rgb(5, 5, 5));
 }
 
@@ -59,7 +59,7 @@ TEST(lumobuttonDraw, SymbolGlyphsAreTheFourTriangles) {
     for (const Case& c : cases) {
         Surface s(20, 20);
         s.FillRect(s.GetRect(), Rgb(255, 255, 255));
-        lumobuttonPainter::DrawSymbolGlyph(s, 2, 2, QChar(c.digit), ink);
+        DrawLumobuttonSymbol(s, 2, 2, QChar(c.digit), ink);
         const int cx = 9, cy = 9;
         EXPECT_EQ(s.Pixel(cx + c.baseX0, cy + c.baseY0), ink) << c.digit;
         EXPECT_EQ(s.Pixel(cx + c.baseX1, cy + c.baseY1), ink) << c.digit;
@@ -74,7 +74,7 @@ TEST(lumobuttonDraw, SymbolGlyphsAreTheFourTriangles) {
     }
     Surface s(20, 20);
     s.FillRect(s.GetRect(), Rgb(255, 255, 255));
-    lumobuttonPainter::DrawSymbolGlyph(s, 2, 2, QChar('1'), ink);
+    DrawLumobuttonSymbol(s, 2, 2, QChar('1'), ink);
     for (int y = 0; y < 20; ++y) {
         for (int x = 0; x < 20; ++x) {
             ASSERT_EQ(s.Pixel(x, y), Rgb(255, 255, 255));

@@ -24,8 +24,8 @@ struct PictureButton : PaintedButton {
 } // namespace
 
 TEST(lumobuttonPictures, EffectTables) {
-    const auto& lighter = lumobuttonPainter::LighterTable();
-    const auto& darker = lumobuttonPainter::DarkerTable();
+    const auto& lighter = LumobuttonLighterTable();
+    const auto& darker = LumobuttonDarkerTable();
     EXPECT_EQ(lighter[0], 0);
     EXPECT_EQ(lighter[200], 229); // 58600 / 255
     EXPECT_EQ(lighter[222], 255); // capped
