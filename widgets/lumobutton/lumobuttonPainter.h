@@ -4,7 +4,6 @@
 #include "toolkit/FontDesc.h"
 #include "toolkit/Geometry.h"
 #include "toolkit/PictureObject.h"
-#include "widgets/lumobutton/lumobuttonValues.h"
 
 #include <QChar>
 #include <QImage>
@@ -16,6 +15,50 @@
 namespace rewrix {
 
 class Surface;
+
+// Colour arithmetic of the image button; all results are explicit colours.
+
+// Turns any stored colour (explicit or system) into an explicit one; -1
+// (0xFFFFFFFF) when the value names no colour we know.
+Colour TranslateColor(Colour colour);
+
+// Moves each channel by f x 255, capped at 255 when f is positive and floored
+// at 0 otherwise. The arithmetic is single precision on purpose: the stored
+// style colours were computed that way, and double precision rounds some
+// halves the other way.
+Colour ShiftColor(Colour colour, float f);
+
+// Channel-wise mean, halves going to the even neighbour.
+Colour AverageColor(Colour a, Colour b);
+
+// The colour scheme a style starts from: the silver one for the rounded
+// glassy styles, blue for most, and whatever was chosen for the others.
+int SchemeForStyle(int buttonStyle, int colorScheme);
+
+struct StyleColorSet {
+    Colour BackColor = 0;
+    Colour ForeColor = 0;
+    bool ShowFocusRect = false;
+    bool PicturePushOnHover = false;
+};
+
+// The colours and focus look of a style in a scheme; what the style does not
+// define is taken from `current`.
+StyleColorSet StyleColorsFor(int buttonStyle, int colorScheme, const StyleColorSet& current);
+
+// The access key a caption marks with "&" (in lower case), or a null QChar
+// when it marks none. "&&" stands for a literal ampersand.
+QChar AccessKeyOf(const QString& caption);
+
+// A caption as the text call shows it: each "&" marks the next character as the access key
+// and is not shown, "&&" shows one ampersand.
+struct CaptionPrefix {
+    QString text;
+    // The position in `text` of the character shown underlined (the first marked one), or -1.
+    qsizetype underline = -1;
+};
+
+CaptionPrefix StripCaptionPrefix(const QString& caption);
 
 // What the button shows: nothing pressed, the cursor over it, pressed.
 enum lumobuttonDrawState : int { Normal = 0, Hot = 1, Down = 2 };
@@ -63,76 +106,44 @@ enum class lumobuttonCaptionEffect : int {
 
 // The button's stored properties: the button keeps them, a redraw paints from them.
 struct lumobuttonProperties {
-    Colour BackColor = 0;
     lumobuttonStyle ButtonStyle = lumobuttonStyle::Standard;
-    QString Caption;
+    lumobuttonScheme ColorScheme = lumobuttonScheme::Blue;
     lumobuttonCaptionAlign CaptionAlign = lumobuttonCaptionAlign::AlignLeft;
-    int DropDownSymbol = 0;
-    bool DropDownSeparator = false;
-    int DisabledPictureMode = 0;
-    bool Enabled = false;
-    FontDesc Font;
-    Colour ForeColor = 0;
-    Colour ForeColorHover = 0;
-    bool HandPointer = false;
-    Colour MaskColor = 0;
-    int Mode = 0;
-    PictureRef MouseIcon;
-    std::int16_t MousePointer = 0;
-    PictureRef PictureNormal;
-    PictureRef PictureHot;
-    PictureRef PictureDown;
+    lumobuttonCaptionEffect CaptionEffects = lumobuttonCaptionEffect::CaptionPlain;
     lumobuttonPictureAlign PictureAlign = lumobuttonPictureAlign::LeftEdge;
-    bool PictureShadow = false;
     lumobuttonPictureEffect PictureEffectOnOver = lumobuttonPictureEffect::EffectNone;
     lumobuttonPictureEffect PictureEffectOnDown = lumobuttonPictureEffect::EffectNone;
-    bool PicturePushOnHover = false;
-    std::uint8_t PictureOpacity = 0;
-    std::uint8_t PictureOpacityOnOver = 0;
-    bool RightToLeft = false;
-    lumobuttonCaptionEffect CaptionEffects = lumobuttonCaptionEffect::CaptionPlain;
-    bool ShowFocusRect = false;
-    bool UseMaskColor = false;
-    bool Value = false;
-    QString TooltipTitle;
-    QString ToolTip;
-    Colour TooltipBackColor = 0;
-    int ToolTipIcon = 0;
-    int ToolTipType = 0;
-    lumobuttonScheme ColorScheme = lumobuttonScheme::Blue;
+    QString Caption, TooltipTitle, ToolTip;
+    FontDesc Font;
+    Colour BackColor = 0, ForeColor = 0, ForeColorHover = 0, MaskColor = 0, TooltipBackColor = 0;
+    bool Enabled = false, Value = false, UseMaskColor = false, RightToLeft = false;
+    bool ShowFocusRect = false, HandPointer = false, DropDownSeparator = false;
+    bool PictureShadow = false, PicturePushOnHover = false;
+    int Mode = 0, DropDownSymbol = 0, DisabledPictureMode = 0, ToolTipIcon = 0, ToolTipType = 0;
+    std::int16_t MousePointer = 0;
+    std::uint8_t PictureOpacity = 0, PictureOpacityOnOver = 0;
+    PictureRef PictureNormal, PictureHot, PictureDown, MouseIcon;
 };
 
 // What a redraw laid out; the next redraw starts from it.
 struct lumobuttonLayout {
-    Rect CaptionRect;
-    Rect PictureRect;
-    Rect SymbolRect;
+    Rect CaptionRect, PictureRect, SymbolRect;
     PictureRef CurrentPicture;
-    int PicWidth = 0;
-    int PicHeight = 0;
+    int PicWidth = 0, PicHeight = 0;
 };
 
 // The button's working state; the input handlers move it, the drawing reads it.
 struct lumobuttonState : lumobuttonLayout {
     int DrawState = Normal;
-    bool MouseHeld = false;
-    bool CursorInside = false;
-    bool HasFocus = false;
-    bool SpaceHeld = false;
-    bool ParentActive = false;
-    bool IsDefault = false;
-    int LastButton = 0;
-    int LastShift = 0;
-    float LastX = 0;
-    float LastY = 0;
-    bool PopupAttached = false;
-    bool PopupOpen = false;
-    bool PopupClosedOver = false;
-    int PopupAlign = 0;
-    int PopupFlags = 0;
-    bool TipRightToLeft = false;
-    bool ThemeChecked = false;
-    bool ThemeActive = false;
+    bool MouseHeld = false, CursorInside = false, HasFocus = false, SpaceHeld = false;
+    bool ParentActive = false, IsDefault = false;
+    // The last press, which a double click repeats.
+    int LastButton = 0, LastShift = 0;
+    float LastX = 0, LastY = 0;
+    // The drop-down menu: attached, open, closed with the cursor over the button; where it opens.
+    bool PopupAttached = false, PopupOpen = false, PopupClosedOver = false;
+    int PopupAlign = 0, PopupFlags = 0;
+    bool TipRightToLeft = false, ThemeChecked = false, ThemeActive = false;
 };
 
 // One redraw of an image button on a surface: paints the face of the style in its state on the

@@ -8,7 +8,7 @@
 #include "toolkit/Surface.h"
 #include "toolkit/SystemColours.h"
 #include "widgets/lumobutton/lumobutton.h"
-#include "widgets/lumobutton/lumobuttonValues.h"
+#include "widgets/lumobutton/lumobuttonPainter.h"
 
 #include <QImage>
 

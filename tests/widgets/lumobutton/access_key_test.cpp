@@ -1,4 +1,4 @@
-#include "widgets/lumobutton/lumobuttonValues.h"
+#include "widgets/lumobutton/lumobuttonPainter.h"
 
 #include <gtest/gtest.h>
 

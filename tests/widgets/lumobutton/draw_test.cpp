@@ -1,6 +1,5 @@
 #include "PaintedButton.h"
 #include "widgets/lumobutton/lumobuttonPainter.h"
-#include "widgets/lumobutton/lumobuttonValues.h"
 
 #include <gtest/gtest.h>
 
