@@ -78,30 +78,26 @@ public:
     const QString& Caption() const { return p_.Caption; }
     void SetCaption(const QString& New_Caption);
     int CaptionAlign() const { return static_cast<int>(p_.CaptionAlign); }
-    void SetCaptionAlign(int value) { Store(p_.CaptionAlign, value, "CaptionAlign"); }
+    void SetCaptionAlign(int v) { Store(p_.CaptionAlign, v, "CaptionAlign"); }
     int DropDownSymbol() const { return p_.DropDownSymbol; }
-    void SetDropDownSymbol(int value) { Store(p_.DropDownSymbol, value, "DropDownSymbol"); }
+    void SetDropDownSymbol(int v) { Store(p_.DropDownSymbol, v, "DropDownSymbol"); }
     bool DropDownSeparator() const { return p_.DropDownSeparator; }
-    void SetDropDownSeparator(bool value) {
-        Store(p_.DropDownSeparator, value, "DropDownSeparator");
-    }
+    void SetDropDownSeparator(bool v) { Store(p_.DropDownSeparator, v, "DropDownSeparator"); }
     int DisabledPictureMode() const { return p_.DisabledPictureMode; }
-    void SetDisabledPictureMode(int value) {
-        Store(p_.DisabledPictureMode, value, "DisabledPictureMode");
-    }
+    void SetDisabledPictureMode(int v) { Store(p_.DisabledPictureMode, v, "DisabledPictureMode"); }
     bool Enabled() const { return p_.Enabled; }
     void SetEnabled(bool value);
     const FontDesc& Font() const { return p_.Font; }
     void SetFont(const FontDesc& value);
     Colour ForeColor() const { return p_.ForeColor; }
-    void SetForeColor(Colour value) { Store(p_.ForeColor, value, "ForeColor"); }
+    void SetForeColor(Colour v) { Store(p_.ForeColor, v, "ForeColor"); }
     Colour ForeColorHover() const { return p_.ForeColorHover; }
-    void SetForeColorHover(Colour value) { Store(p_.ForeColorHover, value, "ForeColorHover"); }
+    void SetForeColorHover(Colour v) { Store(p_.ForeColorHover, v, "ForeColorHover"); }
     bool HandPointer() const { return p_.HandPointer; }
     void SetHandPointer(bool value);
     std::uintptr_t hwnd() const;
     Colour MaskColor() const { return p_.MaskColor; }
-    void SetMaskColor(Colour value) { Store(p_.MaskColor, value, "MaskColor"); }
+    void SetMaskColor(Colour v) { Store(p_.MaskColor, v, "MaskColor"); }
     int Mode() const { return p_.Mode; }
     void SetMode(int value);
     const PictureRef& MouseIcon() const { return p_.MouseIcon; }
@@ -111,51 +107,41 @@ public:
     const PictureRef& PictureNormal() const { return p_.PictureNormal; }
     void SetPictureNormal(const PictureRef& value);
     const PictureRef& PictureHot() const { return p_.PictureHot; }
-    void SetPictureHot(const PictureRef& value) { SetVariant(p_.PictureHot, value, "PictureHot"); }
+    void SetPictureHot(const PictureRef& v) { SetVariant(p_.PictureHot, v, "PictureHot"); }
     const PictureRef& PictureDown() const { return p_.PictureDown; }
-    void SetPictureDown(const PictureRef& value) {
-        SetVariant(p_.PictureDown, value, "PictureDown");
-    }
+    void SetPictureDown(const PictureRef& v) { SetVariant(p_.PictureDown, v, "PictureDown"); }
     int PictureAlign() const { return static_cast<int>(p_.PictureAlign); }
     void SetPictureAlign(int value);
     bool PictureShadow() const { return p_.PictureShadow; }
-    void SetPictureShadow(bool value) { Store(p_.PictureShadow, value, "PictureShadow"); }
+    void SetPictureShadow(bool v) { Store(p_.PictureShadow, v, "PictureShadow"); }
     int PictureEffectOnOver() const { return static_cast<int>(p_.PictureEffectOnOver); }
-    void SetPictureEffectOnOver(int value) {
-        Store(p_.PictureEffectOnOver, value, "PictureEffectOnOver");
-    }
+    void SetPictureEffectOnOver(int v) { Store(p_.PictureEffectOnOver, v, "PictureEffectOnOver"); }
     int PictureEffectOnDown() const { return static_cast<int>(p_.PictureEffectOnDown); }
-    void SetPictureEffectOnDown(int value) {
-        Store(p_.PictureEffectOnDown, value, "PictureEffectOnDown");
-    }
+    void SetPictureEffectOnDown(int v) { Store(p_.PictureEffectOnDown, v, "PictureEffectOnDown"); }
     bool PicturePushOnHover() const { return p_.PicturePushOnHover; }
-    void SetPicturePushOnHover(bool value) {
-        Store(p_.PicturePushOnHover, value, "PicturePushOnHover");
-    }
+    void SetPicturePushOnHover(bool v) { Store(p_.PicturePushOnHover, v, "PicturePushOnHover"); }
     uint8_t PictureOpacity() const { return p_.PictureOpacity; }
-    void SetPictureOpacity(uint8_t value) { Store(p_.PictureOpacity, value, "PictureOpacity"); }
+    void SetPictureOpacity(uint8_t v) { Store(p_.PictureOpacity, v, "PictureOpacity"); }
     uint8_t PictureOpacityOnOver() const { return p_.PictureOpacityOnOver; }
-    void SetPictureOpacityOnOver(uint8_t value) {
-        Store(p_.PictureOpacityOnOver, value, "PictureOpacityOnOver");
+    void SetPictureOpacityOnOver(uint8_t v) {
+        Store(p_.PictureOpacityOnOver, v, "PictureOpacityOnOver");
     }
     bool RightToLeft() const { return p_.RightToLeft; }
     void SetRightToLeft(bool value);
     int CaptionEffects() const { return static_cast<int>(p_.CaptionEffects); }
-    void SetCaptionEffects(int value) { Store(p_.CaptionEffects, value, "CaptionEffects"); }
+    void SetCaptionEffects(int v) { Store(p_.CaptionEffects, v, "CaptionEffects"); }
     bool ShowFocusRect() const { return p_.ShowFocusRect; }
-    void SetShowFocusRect(bool value) { Store(p_.ShowFocusRect, value, "ShowFocusRect"); }
+    void SetShowFocusRect(bool v) { Store(p_.ShowFocusRect, v, "ShowFocusRect"); }
     bool UseMaskColor() const { return p_.UseMaskColor; }
     void SetUseMaskColor(bool value);
     bool Value() const { return p_.Value; }
     void SetValue(bool value);
     const QString& TooltipTitle() const { return p_.TooltipTitle; }
-    void SetTooltipTitle(const QString& value) { Store(p_.TooltipTitle, value, "TooltipTitle"); }
+    void SetTooltipTitle(const QString& v) { Store(p_.TooltipTitle, v, "TooltipTitle"); }
     const QString& ToolTip() const { return p_.ToolTip; }
-    void SetToolTip(const QString& value) { Store(p_.ToolTip, value, "ToolTip"); }
+    void SetToolTip(const QString& v) { Store(p_.ToolTip, v, "ToolTip"); }
     Colour TooltipBackColor() const { return p_.TooltipBackColor; }
-    void SetTooltipBackColor(Colour value) {
-        Store(p_.TooltipBackColor, value, "TooltipBackColor");
-    }
+    void SetTooltipBackColor(Colour v) { Store(p_.TooltipBackColor, v, "TooltipBackColor"); }
     int ToolTipIcon() const { return p_.ToolTipIcon; }
     void SetToolTipIcon(int lTooltipIcon) { Store(p_.ToolTipIcon, lTooltipIcon, "ToolTipIcon"); }
     int ToolTipType() const { return p_.ToolTipType; }
@@ -205,9 +191,6 @@ public:
     void ParentActivationChanged(bool active) override;
     void AmbientChanged(const QString& name) override;
 
-    // The visual style changed or the system colours did.
-    void StyleChanged() { Redraw(); }
-
     // Whether the application draws with visual styles (the themed style
     // needs them); asked once per button.
     bool ThemeActive();
@@ -222,11 +205,10 @@ private:
     template <class T, class V> void Store(T& field, const V& value, const char* name) {
         field = static_cast<T>(value);
         Changed(name);
-        if (Redraws(name)) {
+        if (FindStored(StoredProperties(), name)->redraws) {
             Redraw();
         }
     }
-    static bool Redraws(const char* name);
     // The hot and pressed pictures vary the normal one; without it the first given becomes it.
     void SetVariant(PictureRef& field, const PictureRef& value, const char* name);
     // A stored table row's reading and applying of a property.
@@ -241,9 +223,12 @@ private:
     // Sets DrawState and redraws, unless it is already that state.
     void SetDrawState(int state);
     void ShowHandIfAsked();
-    void RaiseEvent(int number);
-    void RaiseMouseEvent(int number, int button, int shift, int x, int y);
-    void RaiseKeyEvent(int number, int keyCode, int shift);
+    // Announces the event by its number, then through its own signal.
+    template <class... Signal, class... Args>
+    void Raise(int number, void (lumobuttonEvents::*signal)(Signal...), Args... args) {
+        emit events_.EventRaised(number);
+        emit(events_.*signal)(static_cast<Signal>(args)...);
+    }
     void ClearOptionSiblings();
     void ShowDropDownMenu();
     void CreateTooltip();
@@ -253,8 +238,6 @@ private:
     void DropPress();
     void RunResize();
     void mFont_FontChanged(const QString& PropertyName);
-
-    static const StoredTable<lumobutton> kStoredProperties;
 
     ControlSite& site_;
     lumobuttonEvents events_;

@@ -11,11 +11,12 @@
 #include "toolkit/TooltipWindow.h"
 
 #include <iterator>
-#include <utility>
 
 namespace rewrix {
 
 namespace {
+
+using E = lumobuttonEvents;
 
 constexpr int kCheckMode = 1;
 constexpr int kOptionMode = 2;
@@ -41,36 +42,6 @@ constexpr MenuPlacement kPlacements[] = {
 
 } // namespace
 
-void lumobutton::RaiseEvent(int number) {
-    using E = lumobuttonEvents;
-    static constexpr std::pair<int, void (E::*)()> kSignals[] = {
-        {E::ClickEvent, &E::Click},
-        {E::DblClickEvent, &E::DblClick},
-        {E::MouseEnterEvent, &E::MouseEnter},
-        {E::MouseLeaveEvent, &E::MouseLeave}};
-    emit events_.EventRaised(number);
-    for (const auto& [n, signal] : kSignals) {
-        if (n == number) {
-            emit(events_.*signal)();
-        }
-    }
-}
-
-void lumobutton::RaiseMouseEvent(int number, int button, int shift, int x, int y) {
-    using E = lumobuttonEvents;
-    emit events_.EventRaised(number);
-    emit(events_.*(number == E::MouseDownEvent ? &E::MouseDown : &E::MouseUp))(
-        static_cast<short>(button), static_cast<short>(shift), static_cast<float>(x),
-        static_cast<float>(y));
-}
-
-void lumobutton::RaiseKeyEvent(int number, int keyCode, int shift) {
-    using E = lumobuttonEvents;
-    emit events_.EventRaised(number);
-    emit(events_.*(number == E::KeyDownEvent ? &E::KeyDown : &E::KeyUp))(
-        static_cast<short>(keyCode), static_cast<short>(shift));
-}
-
 void lumobutton::SetDrawState(int state) {
     if (state_.DrawState == state) {
         return;
@@ -95,7 +66,7 @@ void lumobutton::MouseMove(int /*button*/, int /*shift*/, int x, int y) {
     state_.CursorInside =
         inRect && (state_.MouseHeld || site_.HasMouseCapture() || site_.CursorInside());
     if (state_.CursorInside) {
-        RaiseEvent(lumobuttonEvents::MouseEnterEvent);
+        Raise(E::MouseEnterEvent, &E::MouseEnter);
     }
     if (state_.SpaceHeld) {
         return;
@@ -130,7 +101,7 @@ void lumobutton::MouseDown(int button, int shift, int x, int y) {
         SetDrawState(Down);
     }
     if (!state_.PopupAttached) {
-        RaiseMouseEvent(lumobuttonEvents::MouseDownEvent, button, shift, x, y);
+        Raise(E::MouseDownEvent, &E::MouseDown, button, shift, x, y);
     } else if (!closingMenu) {
         ShowDropDownMenu();
     }
@@ -158,12 +129,12 @@ void lumobutton::MouseUp(int button, int shift, int x, int y) {
             }
             state_.DrawState = Normal;
             Redraw();
-            RaiseEvent(lumobuttonEvents::ClickEvent);
+            Raise(E::ClickEvent, &E::Click);
         } else {
             SetDrawState(Normal);
         }
     }
-    RaiseMouseEvent(lumobuttonEvents::MouseUpEvent, button, shift, x, y);
+    Raise(E::MouseUpEvent, &E::MouseUp, button, shift, x, y);
 }
 
 void lumobutton::DblClick(int /*button*/, int /*shift*/, int /*x*/, int /*y*/) {
@@ -177,7 +148,7 @@ void lumobutton::DblClick(int /*button*/, int /*shift*/, int /*x*/, int /*y*/) {
     MouseDown(state_.LastButton, state_.LastShift, static_cast<int>(state_.LastX),
               static_cast<int>(state_.LastY));
     if (!state_.PopupAttached) {
-        RaiseEvent(lumobuttonEvents::DblClickEvent);
+        Raise(E::DblClickEvent, &E::DblClick);
     } else if (!menuWasShown && !state_.PopupClosedOver) {
         // The repeated press above has already shown the menu once; a menu
         // closed with the cursor elsewhere must not pop up a second time.
@@ -187,7 +158,7 @@ void lumobutton::DblClick(int /*button*/, int /*shift*/, int /*x*/, int /*y*/) {
 
 void lumobutton::KeyDown(int keyCode, int shift) {
     if (keyCode == KeyReturn) {
-        RaiseEvent(lumobuttonEvents::ClickEvent);
+        Raise(E::ClickEvent, &E::Click);
     } else if (keyCode == KeySpace) {
         if (shift == ShiftAlt) {
             return; // the window menu's key, not ours
@@ -215,7 +186,7 @@ void lumobutton::KeyDown(int keyCode, int shift) {
         state_.DrawState = Normal;
         Redraw();
     }
-    RaiseKeyEvent(lumobuttonEvents::KeyDownEvent, keyCode, shift);
+    Raise(E::KeyDownEvent, &E::KeyDown, keyCode, shift);
 }
 
 void lumobutton::KeyUp(int keyCode, int shift) {
@@ -228,17 +199,16 @@ void lumobutton::KeyUp(int keyCode, int shift) {
     } else {
         SetDrawState(state_.CursorInside ? Hot : Normal);
         if (!state_.MouseHeld && state_.SpaceHeld) {
-            RaiseEvent(lumobuttonEvents::ClickEvent);
+            Raise(E::ClickEvent, &E::Click);
         }
     }
-    RaiseKeyEvent(lumobuttonEvents::KeyUpEvent, keyCode, shift);
+    Raise(E::KeyUpEvent, &E::KeyUp, keyCode, shift);
     state_.SpaceHeld = false;
     state_.MouseHeld = false;
 }
 
 void lumobutton::KeyPress(int keyAscii) {
-    emit events_.EventRaised(lumobuttonEvents::KeyPressEvent);
-    emit events_.KeyPress(static_cast<short>(keyAscii));
+    Raise(E::KeyPressEvent, &E::KeyPress, keyAscii);
 }
 
 void lumobutton::AccessKeyPress(int key) {
@@ -261,7 +231,7 @@ void lumobutton::AccessKeyPress(int key) {
         Redraw();
     }
     ProcessPendingEvents();
-    RaiseEvent(lumobuttonEvents::ClickEvent);
+    Raise(E::ClickEvent, &E::Click);
 }
 
 void lumobutton::LostFocus() {
@@ -289,7 +259,7 @@ void lumobutton::MouseLeave() {
         return;
     }
     SetDrawState(Normal);
-    RaiseEvent(lumobuttonEvents::MouseLeaveEvent);
+    Raise(E::MouseLeaveEvent, &E::MouseLeave);
 }
 
 void lumobutton::ParentActivationChanged(bool active) {
