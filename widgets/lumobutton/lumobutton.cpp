@@ -110,17 +110,13 @@ void lumobutton::SetButtonStyle(int value) {
 }
 
 void lumobutton::SetCaption(const QString& New_Caption) {
-    p_.Caption = New_Caption;
+    Store(p_.Caption, New_Caption, "Caption");
     UpdateAccessKey();
-    Changed("Caption");
-    Redraw();
 }
 
 void lumobutton::SetEnabled(bool value) {
-    p_.Enabled = value;
     site_.SetEnabled(value);
-    Changed("Enabled");
-    Redraw();
+    Store(p_.Enabled, value, "Enabled");
 }
 
 void lumobutton::SetFont(const FontDesc& value) {
@@ -138,15 +134,13 @@ void lumobutton::mFont_FontChanged(const QString& /*PropertyName*/) {
 }
 
 void lumobutton::SetHandPointer(bool value) {
-    p_.HandPointer = value;
-    // The hand itself is set on every mouse input; the standing pointer goes
-    // back to the default so that the two do not fight.
+    // The hand itself is set on every mouse input; the standing pointer goes back to the default
+    // so that the two do not fight.
     if (value) {
         p_.MousePointer = 0;
         site_.SetMousePointer(rewrix::MousePointer::Default);
     }
-    Changed("HandPointer");
-    Redraw();
+    Store(p_.HandPointer, value, "HandPointer");
 }
 
 void lumobutton::SetMode(int value) {
@@ -224,18 +218,15 @@ void lumobutton::SetUseMaskColor(bool value) {
 }
 
 void lumobutton::SetValue(bool value) {
+    if (p_.Mode == 0 || !value) {
+        state_.DrawState = Normal;
+    }
+    // A push button has no value to keep.
     if (p_.Mode == 0) {
-        // A push button has no value to keep.
-        state_.DrawState = Normal;
         Redraw();
-        return;
+    } else {
+        Store(p_.Value, value, "Value");
     }
-    p_.Value = value;
-    if (!value) {
-        state_.DrawState = Normal;
-    }
-    Changed("Value");
-    Redraw();
 }
 
 void lumobutton::SetColorScheme(int value) {
@@ -316,10 +307,9 @@ void lumobutton::AmbientChanged(const QString& name) {
     auto is = [&name](const char* n) {
         return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0;
     };
-    if (is("DisplayAsDefault") || is("BackColor")) {
+    // The default look, the container's colour, the visual style or the system colours changed.
+    if (is("DisplayAsDefault") || is("BackColor") || is("Palette") || is("Style")) {
         Redraw();
-    } else if (is("Palette") || is("Style")) {
-        Redraw(); // the visual style or the system colours changed
     }
 }
 

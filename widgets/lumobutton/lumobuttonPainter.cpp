@@ -75,16 +75,6 @@ const StyleSetup& SetupOf(int buttonStyle) {
 constexpr Colour kWhite = Rgb(255, 255, 255);
 constexpr Colour kBlack = Rgb(0, 0, 0);
 
-Colour S(Colour c, float f) {
-    return ShiftColor(c, f);
-}
-Colour A(Colour a, Colour b) {
-    return AverageColor(a, b);
-}
-Colour Sys(int number) {
-    return TranslateColor(SystemColourRef(number));
-}
-
 std::array<std::uint8_t, 256> MakeTable(int numerator) {
     std::array<std::uint8_t, 256> table{};
     for (int i = 0; i < 256; ++i) {
@@ -92,10 +82,6 @@ std::array<std::uint8_t, 256> MakeTable(int numerator) {
             static_cast<std::uint8_t>(std::min(255, i * numerator / 255));
     }
     return table;
-}
-
-std::uint8_t Mix(int a, int source, int destination) {
-    return static_cast<std::uint8_t>((a * source + (255 - a) * destination) / 256);
 }
 
 // The surface's pixels in `r`, which lies on the surface, row by row.
@@ -123,24 +109,21 @@ QImage IconCanvas(const QImage& source, const Rect& part, int w, int h, Colour t
     return canvas;
 }
 
-int GreyOf(int red, int green, int blue) {
-    return RoundHalfEven(RoundHalfEven(red * 0.3) + green * 0.59 + blue * 0.11);
-}
-
-// The colour a picture pixel is drawn in: solid, grey or through the state's effect table.
+// The colour a picture pixel is drawn in: solid (k, unless -1), grey or through an effect table.
 struct PixelLook {
-    bool solid = false;
+    std::int32_t k = -1;
     bool grey = false;
-    int red = 0;
-    int green = 0;
-    int blue = 0;
     const std::array<std::uint8_t, 256>* table = nullptr;
 
+    static int GreyOf(int r, int g, int b) {
+        return RoundHalfEven(RoundHalfEven(r * 0.3) + g * 0.59 + b * 0.11);
+    }
     void Apply(int& r, int& g, int& b) const {
-        if (solid) {
-            r = red;
-            g = green;
-            b = blue;
+        const auto solid = static_cast<Colour>(k);
+        if (k != -1) {
+            r = RedOf(solid);
+            g = GreenOf(solid);
+            b = BlueOf(solid);
         } else if (grey) {
             r = g = b = GreyOf(r, g, b);
         } else if (table) {
@@ -150,27 +133,6 @@ struct PixelLook {
         }
     }
 };
-
-// k = -1 draws the picture itself, any other k its silhouette in colour k.
-PixelLook PictureLook(const lumobuttonProperties& p, lumobuttonDrawState state, std::int32_t k) {
-    using E = lumobuttonPictureEffect;
-    PixelLook look;
-    if (k != -1) {
-        look.solid = true;
-        look.red = RedOf(static_cast<Colour>(k));
-        look.green = GreenOf(static_cast<Colour>(k));
-        look.blue = BlueOf(static_cast<Colour>(k));
-        return look;
-    }
-    look.grey = !p.Enabled && p.DisabledPictureMode == 1;
-    const E effect = state == Hot    ? p.PictureEffectOnOver
-                     : state == Down ? p.PictureEffectOnDown
-                                     : E::EffectNone;
-    look.table = effect == E::EffectLighter  ? &LumobuttonLighterTable()
-                 : effect == E::EffectDarker ? &LumobuttonDarkerTable()
-                                             : nullptr;
-    return look;
-}
 
 // Reads only the button's properties and state and writes only the surface.
 class Painter {
@@ -183,7 +145,7 @@ public:
           foreColor_(properties.ForeColor), b_(TranslateColor(properties.BackColor)),
           w_(surface.Width()), h_(surface.Height()) {}
 
-    lumobuttonLayout Paint() {
+    lumobuttonPainted Paint() {
         using P = Painter;
         // By style; the themed one draws only with visual styles (the button turned into the
         // rounded one without them).
@@ -196,12 +158,15 @@ public:
         if (style < std::size(kRecipes)) {
             (this->*kRecipes[style])(drawState_);
         }
-        return layout_;
+        return {layout_, foreColor_};
     }
-    // The caption colour the soft bevel sets for itself on every draw.
-    Colour ForeColor() const { return foreColor_; }
 
 private:
+    static Colour S(Colour c, float f) { return ShiftColor(c, f); }
+    static Colour A(Colour a, Colour b) { return AverageColor(a, b); }
+    static Colour Sys(int number) { return TranslateColor(SystemColourRef(number)); }
+    static std::uint8_t Mix(int a, int s, int d) { return (a * s + (255 - a) * d) / 256; }
+
     bool DropDownRoom() const { return p_.DropDownSymbol != 0 || p_.DropDownSeparator; }
 
     bool IsStyle(std::initializer_list<lumobuttonStyle> styles) const {
@@ -921,7 +886,7 @@ private:
         const int ox = direct ? visible.left - r.left : 0;
         const int oy = direct ? visible.top - r.top : 0;
         const int o = PictureOpacity(alpha);
-        const PixelLook pixel = PictureLook(p_, drawState_, k);
+        const PixelLook pixel = LookOf(k);
         const bool masked = !alpha && p_.UseMaskColor;
         // The destination as explicit colours; the surface keeps no alpha of its own.
         std::vector<Colour> d = ReadSurface(s_, visible);
@@ -949,23 +914,28 @@ private:
         s_.DrawPixels(visible.left, visible.top, vw, visible.Height(), d.data());
     }
 
+    // A disabled button fades its picture, or greys it at three quarters of its opacity; any other
+    // mode hides it. Only a picture with alpha shows disabled while hot.
     int PictureOpacity(bool alpha) const {
-        // A disabled button fades its picture, or greys it at three quarters of its opacity; any
-        // other mode hides it.
-        int disabled = 0;
-        if (p_.DisabledPictureMode == 0) {
-            disabled = 52;
-        } else if (p_.DisabledPictureMode == 1) {
-            disabled = RoundHalfEven(p_.PictureOpacity * 0.75);
+        const int mode = p_.DisabledPictureMode;
+        if (!p_.Enabled && (alpha || drawState_ != Hot)) {
+            return mode == 0 ? 52 : mode == 1 ? RoundHalfEven(p_.PictureOpacity * 0.75) : 0;
         }
-        if (alpha) {
-            return !p_.Enabled         ? disabled
-                   : drawState_ == Hot ? p_.PictureOpacityOnOver
-                                       : p_.PictureOpacity;
-        }
-        return drawState_ == Hot ? p_.PictureOpacityOnOver
-               : p_.Enabled      ? p_.PictureOpacity
-                                 : disabled;
+        return drawState_ == Hot ? p_.PictureOpacityOnOver : p_.PictureOpacity;
+    }
+
+    // k = -1 draws the picture itself, any other k its silhouette in colour k.
+    PixelLook LookOf(std::int32_t k) const {
+        using E = lumobuttonPictureEffect;
+        const E effect = drawState_ == Hot    ? p_.PictureEffectOnOver
+                         : drawState_ == Down ? p_.PictureEffectOnDown
+                                              : E::EffectNone;
+        const bool grey = k == -1 && !p_.Enabled && p_.DisabledPictureMode == 1;
+        return {k, grey,
+                k != -1 || grey              ? nullptr
+                : effect == E::EffectLighter ? &LumobuttonLighterTable()
+                : effect == E::EffectDarker  ? &LumobuttonDarkerTable()
+                                             : nullptr};
     }
 
     void DrawPictureShadow() {
@@ -1140,9 +1110,7 @@ const std::array<std::uint8_t, 256>& LumobuttonDarkerTable() {
 
 lumobuttonPainted PaintLumobutton(Surface& surface, const lumobuttonProperties& properties,
                                   const lumobuttonState& state, bool userMode) {
-    Painter painter(surface, properties, state, userMode);
-    lumobuttonLayout layout = painter.Paint();
-    return {std::move(layout), painter.ForeColor()};
+    return Painter(surface, properties, state, userMode).Paint();
 }
 
 } // namespace rewrix
