@@ -197,6 +197,7 @@ private:
         s_.SetPixel(w_ - 2, h_ - 2, c);
     }
 
+    // Edge 0 draws nothing.
     void DrawEdge3D(int edge) { s_.DrawEdge({0, 0, w_, h_}, edge); }
 
     void PaintThemed(lumobuttonDrawState state) {
@@ -216,26 +217,18 @@ private:
 
     void PaintEdgeFamily(lumobuttonDrawState state) {
         using Style = lumobuttonStyle;
-        // The resting edge: raised for the standard button, a thin rim for the flat one.
-        auto restingEdge = [this] {
-            if (IsStyle({Style::Standard})) {
-                DrawEdge3D(5);
-            } else if (IsStyle({Style::Flat})) {
-                DrawEdge3D(4);
-            }
-        };
+        // The resting edge: raised for the standard button, a thin rim for the flat one, none for
+        // the others.
+        const int resting = IsStyle({Style::Standard}) ? 5 : IsStyle({Style::Flat}) ? 4 : 0;
         if (!p_.Enabled) {
-            restingEdge();
+            DrawEdge3D(resting);
             DrawCaptionAndPicture();
             return;
         }
         if (checked_) {
             FillButton(S(b_, 0.02f));
             DrawCaptionAndPicture();
-            if (IsStyle({Style::HoverFlat})) {
-                return;
-            }
-            DrawEdge3D(10);
+            DrawEdge3D(IsStyle({Style::HoverFlat}) ? 0 : 10);
             if (p_.ShowFocusRect && in_.HasFocus && IsStyle({Style::Standard})) {
                 DrawFrame(4, 4, w_ - 7, h_ - 7, Sys(12));
             }
@@ -244,7 +237,7 @@ private:
         FillButton(b_);
         DrawCaptionAndPicture();
         if (state == Normal) {
-            restingEdge();
+            DrawEdge3D(resting);
         } else if (state == Hot) {
             DrawEdge3D(IsStyle({Style::Flat, Style::HoverFlat}) ? 4 : 5);
         } else if (IsStyle({Style::Standard})) {
@@ -332,8 +325,7 @@ private:
         using C = lumobuttonScheme;
         const C scheme = p_.ColorScheme;
         // Schemes of their own draw only the hot rim: the host paints the rest.
-        const bool drawn =
-            scheme == C::Blue || scheme == C::Olive || scheme == C::Silver || scheme == C::Custom;
+        const bool drawn = scheme >= C::Blue && scheme <= C::Custom;
         if (!p_.Enabled) {
             FillButton(A(Sys(15), S(b_, 0.1f)));
             DrawCaptionAndPicture();
@@ -441,15 +433,10 @@ private:
         static constexpr Colour kFrame[] = {Rgb(49, 106, 197), Rgb(147, 160, 112),
                                             Rgb(178, 180, 191)};
         const auto scheme = static_cast<std::size_t>(p_.ColorScheme);
-        Colour h = kBlack;
-        Colour k = kBlack;
-        if (scheme < std::size(kHot)) {
-            h = kHot[scheme];
-            k = kFrame[scheme];
-        } else if (p_.ColorScheme == lumobuttonScheme::Custom) {
-            h = b_;
-            k = S(b_, -0.12f);
-        }
+        const bool known = scheme < std::size(kHot);
+        const bool custom = p_.ColorScheme == lumobuttonScheme::Custom;
+        const Colour h = known ? kHot[scheme] : custom ? b_ : kBlack;
+        const Colour k = known ? kFrame[scheme] : custom ? S(b_, -0.12f) : kBlack;
         if (checked_) {
             FillButton(S(h, in_.CursorInside ? -0.01f : -0.05f));
             DrawFrame(0, 0, w_, h_, k);
