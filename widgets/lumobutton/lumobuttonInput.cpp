@@ -24,8 +24,7 @@ constexpr int kOptionMode = 2;
 // Where each PopupAlign value opens the menu: at which corner of the button, and what it does
 // to the menu's alignment flags.
 struct MenuPlacement {
-    bool right;
-    bool bottom;
+    bool right, bottom;
     enum Change { Keep, Replace, SetRightAlign } change;
     int flags;
 };
@@ -43,11 +42,10 @@ constexpr MenuPlacement kPlacements[] = {
 } // namespace
 
 void lumobutton::SetDrawState(int state) {
-    if (state_.DrawState == state) {
-        return;
+    if (state_.DrawState != state) {
+        state_.DrawState = state;
+        Redraw();
     }
-    state_.DrawState = state;
-    Redraw();
 }
 
 void lumobutton::ShowHandIfAsked() {
