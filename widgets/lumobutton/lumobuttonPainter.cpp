@@ -616,14 +616,13 @@ private:
         DrawSeparator();
         PushContent();
 
+        // A picture pushed on hover rises out of its grey silhouette; any other may cast a shadow.
         const bool pushed = p_.PicturePushOnHover && drawState_ == Hot;
+        const Rect& r = layout_.PictureRect;
         if (pushed) {
-            DrawPicture(layout_.PictureRect,
-                        static_cast<std::int32_t>(TranslateColor(Rgb(192, 192, 192))));
-            DrawPicture(layout_.PictureRect.Translated(-2, -2), -1);
-        } else {
-            DrawPicture(layout_.PictureRect, -1);
+            DrawPicture(r, static_cast<std::int32_t>(TranslateColor(Rgb(192, 192, 192))));
         }
+        DrawPicture(pushed ? r.Translated(-2, -2) : r, -1);
         if (p_.PictureShadow && !pushed) {
             DrawPictureShadow();
         }
@@ -1059,29 +1058,19 @@ void DrawLumobuttonGradient(Surface& surface, int x, int y, int w, int h, Colour
 }
 
 void DrawLumobuttonSymbol(Surface& surface, int x, int y, QChar digit, Colour colour) {
-    // The symbol font's 14-pixel cell; the arrow triangles sit in its middle, seven pixels
-    // across at their base and four deep.
+    if (digit < u'3' || digit > u'6') {
+        return;
+    }
+    // The symbol font's 14-pixel cell; the arrow triangles sit in its middle, seven pixels across
+    // at their base and four deep, drawn line by line from the point.
     const int cx = x + 7;
     const int cy = y + 7;
-    const Colour c = TranslateColor(colour);
     for (int r = 0; r < 4; ++r) {
-        const int half = 3 - r;
-        switch (digit.unicode()) {
-        case u'3': // left: the point at the left
-            surface.FillRect({cx - 2 + r, cy - r, cx - 1 + r, cy + r + 1}, c);
-            break;
-        case u'4': // right
-            surface.FillRect({cx + 1 - r, cy - r, cx + 2 - r, cy + r + 1}, c);
-            break;
-        case u'5': // up
-            surface.FillRect({cx - 3 + half, cy - 2 + r, cx + 4 - half, cy - 1 + r}, c);
-            break;
-        case u'6': // down
-            surface.FillRect({cx - 3 + r, cy - 1 + r, cx + 4 - r, cy + r}, c);
-            break;
-        default:
-            return;
-        }
+        const Rect lines[] = {{cx - 2 + r, cy - r, cx - 1 + r, cy + r + 1},  // left
+                              {cx + 1 - r, cy - r, cx + 2 - r, cy + r + 1},  // right
+                              {cx - r, cy - 2 + r, cx + 1 + r, cy - 1 + r},  // up
+                              {cx - 3 + r, cy - 1 + r, cx + 4 - r, cy + r}}; // down
+        surface.FillRect(lines[digit.unicode() - u'3'], TranslateColor(colour));
     }
 }
 
