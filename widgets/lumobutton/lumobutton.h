@@ -239,6 +239,8 @@ private:
     void RunResize();
     void mFont_FontChanged(const QString& PropertyName);
 
+    static const StoredTable<lumobutton> kStoredProperties;
+
     ControlSite& site_;
     lumobuttonEvents events_;
     lumobuttonState state_;
