@@ -205,7 +205,7 @@ private:
     template <class T, class V> void Store(T& field, const V& value, const char* name) {
         field = static_cast<T>(value);
         Changed(name);
-        if (FindStored(StoredProperties(), name)->redraws) {
+        if (const auto* row = FindStored(StoredProperties(), name); row && row->redraws) {
             Redraw();
         }
     }
