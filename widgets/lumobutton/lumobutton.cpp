@@ -70,7 +70,6 @@ StoredValue AmbientFont(const lumobutton& button) {
 constexpr std::int32_t kNone = 0;
 constexpr std::int16_t kNoPointer = 0;
 
-using B = lumobutton;
 using P = lumobuttonProperties;
 
 } // namespace
@@ -204,11 +203,6 @@ void lumobutton::SetPictureAlign(int value) {
     }
 }
 
-void lumobutton::SetRightToLeft(bool value) {
-    state_.TipRightToLeft = value;
-    Store(p_.RightToLeft, value, "RightToLeft");
-}
-
 void lumobutton::SetUseMaskColor(bool value) {
     p_.UseMaskColor = value;
     Changed("UseMaskColor");
@@ -252,8 +246,7 @@ void lumobutton::ApplyStyleColors(bool resetScheme) {
 
 void lumobutton::UpdateAccessKey() {
     const QChar key = AccessKeyOf(p_.Caption);
-    AccessKeys_ = key.isNull() ? QString() : QString(key);
-    site_.SetAccessKeys(AccessKeys_);
+    site_.SetAccessKeys(key.isNull() ? QString() : QString(key));
 }
 
 void lumobutton::ApplyRegion() {
@@ -400,11 +393,10 @@ const StoredTable<lumobutton> lumobutton::kStoredProperties = {
     Row<&P::ForeColorHover>(
         "ForeColorHover", ButtonText, true, 27, 7,
         "Returns/sets the text color of the button caption when Mouse is over the control."),
-    Row<&P::HandPointer>(
-        "HandPointer", false, true, 8, 11,
-        "Returns/sets a value to determine whether the control uses the system's hand pointer "
-        "as its cursor.",
-        "Misc"),
+    Row<&P::HandPointer>("HandPointer", false, true, 8, 11,
+                         "Returns/sets a value to determine whether the control uses the system's "
+                         "hand pointer as its cursor.",
+                         "Misc"),
     {"hwnd", "hwnd", nullptr, nullptr, kNone, kNone, false, -1, -1,
      "Returns a handle that uniquely identifies the control."},
     Row<&P::MaskColor>("MaskColor", Rgb(224, 224, 224), true, 20, 26,
@@ -422,8 +414,7 @@ const StoredTable<lumobutton> lumobutton::kStoredProperties = {
                         "Returns/sets the picture displayed when the cursor is over the control."),
     Row<&P::PictureDown>(
         "PictureDown", Picture{}, true, 12, 15,
-        "Returns/sets the picture displayed when the control is pressed down or in checked "
-        "state."),
+        "Returns/sets the picture displayed when the control is pressed down or in checked state."),
     Row<&P::PictureAlign>(
         "PictureAlign", std::int32_t{1}, true, 24, 16,
         "Returns/sets a value to determine where to draw the picture in the button."),
@@ -435,23 +426,16 @@ const StoredTable<lumobutton> lumobutton::kStoredProperties = {
     Row<&P::PictureEffectOnDown>(
         "PictureEffectOnDown", std::int32_t{2}, true, 19, 18,
         "Returns/Sets the Picture Effects to be applied when the Button is pressed down."),
-    Row<&P::PicturePushOnHover>(
-        "PicturePushOnHover", false, true, 17, 19,
-        "Returns/Sets a value to determine whether to Push picture when Mouse is over the "
-        "control."),
+    Row<&P::PicturePushOnHover>("PicturePushOnHover", false, true, 17, 19,
+                                "Returns/Sets a value to determine whether to Push picture when "
+                                "Mouse is over the control."),
     Row<&P::PictureOpacity>("PictureOpacity", std::int16_t{255}, true, 14, 21,
                             "Returns/Sets a byte value to control the Opacity of the Picture."),
     Row<&P::PictureOpacityOnOver>("PictureOpacityOnOver", std::int16_t{255}, true, 15, 22,
-                                  "Returns/Sets a byte value to control the Opacity of the "
-                                  "Picture when Mouse is over the "
-                                  "button."),
-    // Read a second time into the tooltip's copy.
-    {"RightToLeft", "RightToLeft", GetField<&P::RightToLeft>,
-     [](B& button, const StoredValue& value) {
-         button.p_.RightToLeft = button.state_.TipRightToLeft = std::get<bool>(value);
-     },
-     false, false, true, 34, 33,
-     "Returns/Sets a value to determine whether to display text in RTL mode."},
+                                  "Returns/Sets a byte value to control the Opacity of the Picture "
+                                  "when Mouse is over the button."),
+    Row<&P::RightToLeft>("RightToLeft", false, true, 34, 33,
+                         "Returns/Sets a value to determine whether to display text in RTL mode."),
     // Its save default is the empty text, which no number equals: always written.
     {"CaptionEffects", "CaptionEffects", GetField<&P::CaptionEffects>, SetField<&P::CaptionEffects>,
      kNone, kNone, true, 22, 24, "Returns/Sets the Special Effects apply to the caption.", nullptr,
@@ -459,9 +443,8 @@ const StoredTable<lumobutton> lumobutton::kStoredProperties = {
     Row<&P::ShowFocusRect>("ShowFocusRect", false, false, 1, 1,
                            "Returns/Sets a value to show Focusrect when the button has focus"),
     Row<&P::UseMaskColor>("UseMaskColor", true, true, 21, 25,
-                          "Returns/sets a value to determine whether to use MaskColor to "
-                          "create transparent areas "
-                          "of the picture."),
+                          "Returns/sets a value to determine whether to use MaskColor to create "
+                          "transparent areas of the picture."),
     Row<&P::Value>("Value", false, true, 6, 9, "Returns/sets the value or state of the button."),
     Row<&P::TooltipTitle>("TooltipTitle", QString(), true, 29, 31,
                           "Returns/Sets the text displayed in the title of the tooltip."),

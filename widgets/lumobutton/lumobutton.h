@@ -127,7 +127,7 @@ public:
         Store(p_.PictureOpacityOnOver, v, "PictureOpacityOnOver");
     }
     bool RightToLeft() const { return p_.RightToLeft; }
-    void SetRightToLeft(bool value);
+    void SetRightToLeft(bool v) { Store(p_.RightToLeft, v, "RightToLeft"); }
     int CaptionEffects() const { return static_cast<int>(p_.CaptionEffects); }
     void SetCaptionEffects(int v) { Store(p_.CaptionEffects, v, "CaptionEffects"); }
     bool ShowFocusRect() const { return p_.ShowFocusRect; }
@@ -163,8 +163,6 @@ public:
     void ApplyStyleColors(bool resetScheme = false);
     void UpdateAccessKey();
     void ApplyRegion();
-    // The access key the caption gives (lower case), or empty.
-    const QString& AccessKeys() const { return AccessKeys_; }
     // The current tooltip window, if one was made.
     TooltipWindow* TipWindow() const { return TipWindow_.get(); }
 
@@ -244,7 +242,6 @@ private:
     ControlSite& site_;
     lumobuttonEvents events_;
     lumobuttonState state_;
-    QString AccessKeys_;
     lumobuttonProperties p_;
     PopupMenu* PopupMenuRef_ = nullptr;
     PopupMenuItem* PopupDefault_ = nullptr;

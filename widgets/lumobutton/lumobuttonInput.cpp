@@ -368,7 +368,7 @@ void lumobutton::CreateTooltip() {
         options.icon = p_.ToolTipIcon;
     }
     options.balloon = p_.ToolTipType == 1;
-    options.rightToLeft = state_.TipRightToLeft;
+    options.rightToLeft = p_.RightToLeft;
     options.maxWidth = 240;
     // 0 (black) means the desktop's tooltip colours.
     if (p_.TooltipBackColor != 0) {

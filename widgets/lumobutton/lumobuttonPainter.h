@@ -143,7 +143,7 @@ struct lumobuttonState : lumobuttonLayout {
     // The drop-down menu: attached, open, closed with the cursor over the button; where it opens.
     bool PopupAttached = false, PopupOpen = false, PopupClosedOver = false;
     int PopupAlign = 0, PopupFlags = 0;
-    bool TipRightToLeft = false, ThemeChecked = false, ThemeActive = false;
+    bool ThemeChecked = false, ThemeActive = false;
 };
 
 // One redraw of an image button on a surface: paints the face of the style in its state on the

@@ -154,7 +154,6 @@ TEST_F(lumobuttonStoredForm, EverythingComesBackInTheSaveOrder) {
     EXPECT_EQ(back.TooltipTitle(), "title");
     EXPECT_EQ(back.TooltipBackColor(), Rgb(200, 200, 250));
     EXPECT_TRUE(back.RightToLeft());
-    EXPECT_TRUE(back.State().TipRightToLeft);
     EXPECT_EQ(back.DropDownSymbol(), 6);
     EXPECT_TRUE(back.DropDownSeparator());
     EXPECT_EQ(back.ColorScheme(), 3) << "made custom by the back colour";
